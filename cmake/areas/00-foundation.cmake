@@ -1,0 +1,25 @@
+# Engine core, assets, SDK bridges, the minimal UI types, collections, extensions, the shell.
+qf_module(qf_core platform/core DEPS fmt::fmt glm::glm)
+qf_module(qf_assets platform/assets DEPS qf_core nlohmann_json::nlohmann_json)
+qf_module(qf_clock platform/clock DEPS qf_core)
+qf_module(qf_sdk platform/sdk DEPS qf_core)
+qf_module(qf_ui platform/ui DEPS qf_core qf_assets)
+qf_module(qf_app platform/app DEPS qf_core qf_assets)
+qf_module(qf_collections framework/collections DEPS qf_core qf_assets qf_ui)
+qf_module(qf_extensions framework/extensions DEPS qf_collections qf_ui qf_sdk)
+qf_module(qf_shell shell DEPS qf_app qf_extensions)
+
+if(QF_BUILD_TESTS)
+  file(GLOB qf_support_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_library(qf_test_support STATIC ${qf_support_srcs})
+  target_include_directories(qf_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(qf_test_support PUBLIC qf_core qf_assets qf_clock qf_extensions GTest::gtest
+                        PRIVATE qf_warnings)
+endif()
+
+qf_tests(test_platform_core platform/core LIBS qf_core)
+qf_tests(test_platform_assets platform/assets LIBS qf_assets)
+qf_tests(test_framework_collections framework/collections LIBS qf_collections)
+qf_tests(test_framework_extensions framework/extensions LIBS qf_extensions)
+qf_tests(test_app app LIBS qf_app)
+qf_bench(bench_frame_loop FrameLoopBench.cpp LIBS qf_core)

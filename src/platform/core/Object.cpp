@@ -1,0 +1,66 @@
+#include "platform/core/Object.h"
+
+namespace platform {
+namespace {
+int g_nextInstanceId = 0;
+}
+
+Object::Object() { Register(); }
+Object::Object(const Object&) { Register(); }
+
+void Object::Register() {
+    instanceId_ = ++g_nextInstanceId;
+    slot_ = ObjectRegistry::Acquire(this);
+}
+
+Object::~Object() { ObjectRegistry::Release(slot_); }
+
+std::uint32_t Object::RegistryGeneration() const { return ObjectRegistry::Generation(slot_); }
+
+std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 is never used
+    return slots;
+}
+
+std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+
+std::uint32_t ObjectRegistry::Acquire(Object* object) {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    std::uint32_t slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[slot].object = object;
+    return slot;
+}
+
+void ObjectRegistry::Release(std::uint32_t slot) {
+    auto& s = Slots()[slot];
+    s.object = nullptr;
+    ++s.generation;
+    FreeSlots().push_back(slot);
+}
+
+bool ObjectRegistry::IsLive(std::uint32_t slot, std::uint32_t generation) {
+    const auto& slots = Slots();
+    return slot != 0 && slot < slots.size() && slots[slot].generation == generation &&
+           slots[slot].object != nullptr;
+}
+
+Object* ObjectRegistry::Lookup(std::uint32_t slot, std::uint32_t generation) {
+    return IsLive(slot, generation) ? Slots()[slot].object : nullptr;
+}
+
+std::uint32_t ObjectRegistry::Generation(std::uint32_t slot) { return Slots()[slot].generation; }
+
+std::size_t ObjectRegistry::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }
+
+}  // namespace platform
