@@ -1,1 +1,98 @@
-int main() { return 0; }
+// The program: reads the command line, prepares the data folder and the asset catalogue, and runs
+// the frame loop headless or in a window.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "framework/extensions/CommonExtensions.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#ifndef QF_VERSION
+#define QF_VERSION "0.0.0"
+#endif
+
+namespace {
+
+using platform::app::LaunchOptions;
+
+constexpr const char* kEmptyScene = "Empty";
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "quorvane-fighter: cannot use the data folder '%s': %s\n", dir.c_str(),
+                     ec ? ec.message().c_str() : "not a folder");
+        return false;
+    }
+    return true;
+}
+
+void RegisterScenes(platform::Engine& engine) { engine.RegisterScene(kEmptyScene, [] {}); }
+
+// The first scene: the one asked for, else the game's own.
+bool Boot(const LaunchOptions& options) {
+    platform::Engine& engine = platform::Engine::Current();
+    const std::string scene = options.scene.empty() ? kEmptyScene : options.scene;
+    if (!engine.HasScene(scene)) return false;
+    engine.LoadSceneAsync(scene);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "quorvane-fighter: %s\n\n%s", parsed.error.c_str(), platform::app::Usage().c_str());
+        return 2;
+    }
+    const LaunchOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(platform::app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("quorvane-fighter %s\n", QF_VERSION);
+        return 0;
+    }
+    if (!options.headless && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "quorvane-fighter: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                     "Run it headless instead, for example:\n"
+                     "  quorvane-fighter --headless --quit-after 10\n"
+                     "or start a virtual display: xvfb-run -a quorvane-fighter\n");
+        return 1;
+    }
+    if (!PrepareDataDir(options.dataDir)) return 1;
+    if (options.seed) BaseFeatures::CommonExtensions::SetSeed(*options.seed);
+
+    platform::Engine engine;
+    auto& catalogue = platform::assets::AssetCatalogue::Instance();
+    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+    RegisterScenes(engine);
+    if (!options.scene.empty() && !engine.HasScene(options.scene)) {
+        std::fprintf(stderr, "quorvane-fighter: unknown scene '%s'\n", options.scene.c_str());
+        return 2;
+    }
+
+    const auto boot = [&options] { Boot(options); };
+    if (options.headless) return platform::app::RunHeadless(options, boot);
+
+    std::fprintf(stderr, "quorvane-fighter: the windowed mode is not part of this build yet; use --headless\n");
+    return 1;
+}

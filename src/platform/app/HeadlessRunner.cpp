@@ -1,0 +1,39 @@
+#include "platform/app/HeadlessRunner.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/core/Engine.h"
+
+namespace platform::app {
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+bool StopRequested() { return g_stop != 0; }
+
+void InstallStopSignals() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+int RunHeadless(const LaunchOptions& options, const std::function<void()>& boot) {
+    InstallStopSignals();
+    Engine& engine = Engine::Current();
+    if (boot) boot();
+    const bool paced = !options.quitAfter.has_value();
+    auto next = std::chrono::steady_clock::now();
+    while (!StopRequested()) {
+        if (options.quitAfter && engine.Time().unscaledTime + 1e-9 >= *options.quitAfter) break;
+        engine.Step(kHeadlessStep);
+        if (paced) {
+            next += std::chrono::microseconds(static_cast<long>(kHeadlessStep * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return 0;
+}
+
+}  // namespace platform::app
