@@ -13,3 +13,8 @@ add_dependencies(quorvane-fighter qf_assets_copy)
 
 get_property(qf_benches GLOBAL PROPERTY QF_BENCHES)
 add_custom_target(qf_benches DEPENDS ${qf_benches})
+
+if(TARGET test_shell)
+  target_compile_definitions(test_shell PRIVATE QF_PROGRAM_PATH="$<TARGET_FILE:quorvane-fighter>")
+  add_dependencies(test_shell quorvane-fighter)
+endif()
