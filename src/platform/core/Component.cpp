@@ -8,7 +8,7 @@ namespace platform {
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 Component::~Component() {
-    if (updateIndex_ >= 0 && Engine::HasCurrent()) Engine::Current().UnregisterBehaviour(this);
+    if ((updateIndex_ >= 0 || lateIndex_ >= 0) && Engine::HasCurrent()) Engine::Current().UnregisterBehaviour(this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -46,6 +46,7 @@ void Component::RunStart() {
     if (started_ || !inEnabledState_ || destroyed_) return;
     started_ = true;
     Start();
+    if (inEnabledState_) Engine::Current().RegisterBehaviour(this);
 }
 
 void Component::RunDestroy() {

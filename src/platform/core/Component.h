@@ -59,9 +59,10 @@ protected:
     virtual void OnDestroy() {}
 
 public:
-    // Called by the engine's frame loop.
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Called by the frame loop. The base versions mark the component as not needing the call, so
+    // components that do not override them cost nothing per frame; overrides must not call them.
+    virtual void Update() { skipUpdate_ = true; }
+    virtual void LateUpdate() { skipLateUpdate_ = true; }
 
 private:
     friend class GameObject;
@@ -78,7 +79,10 @@ private:
     bool started_ = false;
     bool inEnabledState_ = false;
     bool destroyed_ = false;
-    int updateIndex_ = -1;
+    bool skipUpdate_ = false;
+    bool skipLateUpdate_ = false;
+    int updateIndex_ = -1;  // slot in the engine's update list, -1 when not listed
+    int lateIndex_ = -1;
 };
 
 #define QF_COMPONENT_CLONE(Type) \

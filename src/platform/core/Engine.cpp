@@ -38,7 +38,8 @@ Engine::Engine() {
     startSeconds_ = SteadySeconds();
     activeScene_ = std::make_unique<Scene>("Untitled");
     survivorScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
-    behaviours_.reserve(1024);
+    updateList_.reserve(1024);
+    lateList_.reserve(1024);
     startQueue_.reserve(256);
     destroyQueue_.reserve(256);
 }
@@ -101,11 +102,11 @@ void Engine::Step(double seconds) {
 
     RunHooks(FramePhase::Input);
     RunStarts();
-    RunUpdates(false);
+    RunUpdates();
     RunHooks(FramePhase::Callbacks);
     RunRoutines();
     RunHooks(FramePhase::Animation);
-    RunUpdates(true);
+    RunLateUpdates();
     RunHooks(FramePhase::Render);
     RunDestroys();
     CompleteSceneLoad();
@@ -115,17 +116,31 @@ void Engine::Step(double seconds) {
 // ---- behaviours -------------------------------------------------------------------------------
 
 void Engine::RegisterBehaviour(Component* component) {
-    if (component->updateIndex_ >= 0) return;
-    component->updateIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(component);
-    ++behaviourCount_;
+    // Listed only once started: Start always comes before the first Update.
+    if (!component->started_) return;
+    if (component->updateIndex_ < 0 && !component->skipUpdate_) {
+        component->updateIndex_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(component);
+        ++updateCount_;
+    }
+    if (component->lateIndex_ < 0 && !component->skipLateUpdate_) {
+        component->lateIndex_ = static_cast<int>(lateList_.size());
+        lateList_.push_back(component);
+        ++lateCount_;
+    }
 }
 
 void Engine::UnregisterBehaviour(Component* component) {
-    if (component->updateIndex_ < 0) return;
-    behaviours_[static_cast<std::size_t>(component->updateIndex_)] = nullptr;
-    component->updateIndex_ = -1;
-    --behaviourCount_;
+    if (component->updateIndex_ >= 0) {
+        updateList_[static_cast<std::size_t>(component->updateIndex_)] = nullptr;
+        component->updateIndex_ = -1;
+        --updateCount_;
+    }
+    if (component->lateIndex_ >= 0) {
+        lateList_[static_cast<std::size_t>(component->lateIndex_)] = nullptr;
+        component->lateIndex_ = -1;
+        --lateCount_;
+    }
 }
 
 void Engine::QueueStart(Component* component) { startQueue_.emplace_back(component); }
@@ -139,34 +154,57 @@ void Engine::RunStarts() {
     startQueue_.clear();
 }
 
-void Engine::RunUpdates(bool late) {
+void Engine::RunUpdates() {
     ++iterating_;
-    const std::size_t n = behaviours_.size();
-    Component* const* list = behaviours_.data();
+    const std::size_t n = updateList_.size();  // components listed during the pass wait a frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c || !c->started_) continue;
-        if (late) {
-            c->LateUpdate();
-        } else {
-            c->Update();
+        Component* c = updateList_[i];
+        if (!c) continue;
+        c->Update();
+        if (c->skipUpdate_ && c->updateIndex_ >= 0 && updateList_[i] == c) {
+            updateList_[i] = nullptr;
+            c->updateIndex_ = -1;
+            --updateCount_;
         }
-        list = behaviours_.data();  // an Update may have enabled more components
     }
     --iterating_;
     CompactBehaviours();
 }
 
-void Engine::CompactBehaviours() {
-    if (iterating_ > 0 || behaviourCount_ == behaviours_.size()) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+void Engine::RunLateUpdates() {
+    ++iterating_;
+    const std::size_t n = lateList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = lateList_[i];
         if (!c) continue;
-        c->updateIndex_ = static_cast<int>(out);
-        behaviours_[out++] = c;
+        c->LateUpdate();
+        if (c->skipLateUpdate_ && c->lateIndex_ >= 0 && lateList_[i] == c) {
+            lateList_[i] = nullptr;
+            c->lateIndex_ = -1;
+            --lateCount_;
+        }
     }
-    behaviours_.resize(out);
+    --iterating_;
+    CompactBehaviours();
+}
+
+namespace {
+void Compact(std::vector<Component*>& list, std::size_t live, int Component::*index) {
+    if (live == list.size()) return;
+    std::size_t out = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        c->*index = static_cast<int>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+}
+}  // namespace
+
+void Engine::CompactBehaviours() {
+    if (iterating_ > 0) return;
+    Compact(updateList_, updateCount_, &Component::updateIndex_);
+    Compact(lateList_, lateCount_, &Component::lateIndex_);
 }
 
 // ---- destroy ----------------------------------------------------------------------------------

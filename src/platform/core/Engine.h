@@ -84,14 +84,16 @@ public:
     void QueueStart(Component* component);
     void DestroyImmediately(GameObject* object);
 
-    std::size_t BehaviourCount() const { return behaviourCount_; }
+    // Components that take Update calls.
+    std::size_t BehaviourCount() const { return updateCount_; }
 
 private:
     struct RunningRoutine;
 
     void RunHooks(FramePhase phase);
     void RunStarts();
-    void RunUpdates(bool late);
+    void RunUpdates();
+    void RunLateUpdates();
     void CompactBehaviours();
     void RunRoutines();
     bool WaitSatisfied(const RunningRoutine& r) const;
@@ -122,8 +124,12 @@ private:
     };
     std::optional<PendingLoad> pendingLoad_;
 
-    std::vector<Component*> behaviours_;  // nullptr where one left; compacted between passes
-    std::size_t behaviourCount_ = 0;
+    // Started, active and enabled components in start order; nullptr where one left, compacted
+    // between passes.
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    std::size_t updateCount_ = 0;
+    std::size_t lateCount_ = 0;
     int iterating_ = 0;
     std::vector<ObjectRef<Component>> startQueue_;
     std::vector<ObjectRef<Object>> destroyQueue_;
