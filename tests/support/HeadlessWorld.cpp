@@ -31,6 +31,12 @@ HeadlessWorld::~HeadlessWorld() {
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
 }
 
+void HeadlessWorld::BuildScene(const std::string& name, platform::SceneBuilder builder) {
+    engine_->RegisterScene(name, std::move(builder));
+    platform::AsyncOperationPtr op = engine_->LoadSceneAsync(name);
+    StepUntil([&] { return op->IsDone(); }, 10);
+}
+
 void HeadlessWorld::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         realtime_ += step_;

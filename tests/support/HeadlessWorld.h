@@ -37,6 +37,9 @@ public:
     platform::clock::ManualClock& Clock() { return *clock_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
+    // Registers the scene, loads it and steps until it has been built.
+    void BuildScene(const std::string& name, platform::SceneBuilder builder);
+
     void StepFrames(int frames);
     // Enough frames to cover `seconds` of real time at the fixed step.
     void StepSeconds(float seconds);
