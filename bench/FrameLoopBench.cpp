@@ -14,7 +14,7 @@ namespace {
 std::atomic<long> g_allocations{0};
 
 class Ticker : public platform::Component {
-public:
+  public:
     void Update() override { ++ticks; }
     long ticks = 0;
 };
@@ -28,8 +28,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 static void BM_FrameUpdateDispatch(benchmark::State& state) {
@@ -48,9 +52,10 @@ static void BM_FrameUpdateDispatch(benchmark::State& state) {
     const long allocations = g_allocations.load() - before;
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate |
-                                                                            benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameUpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

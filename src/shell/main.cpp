@@ -41,7 +41,9 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     return true;
 }
 
-void RegisterScenes(platform::Engine& engine) { engine.RegisterScene(kEmptyScene, [] {}); }
+void RegisterScenes(platform::Engine& engine) {
+    engine.RegisterScene(kEmptyScene, [] {});
+}
 
 // The first scene: the one asked for, else the game's own.
 bool Boot(const LaunchOptions& options) {
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "quorvane-fighter: %s\n\n%s", parsed.error.c_str(), platform::app::Usage().c_str());
+        std::fprintf(stderr, "quorvane-fighter: %s\n\n%s", parsed.error.c_str(),
+                     platform::app::Usage().c_str());
         return 2;
     }
     const LaunchOptions& options = parsed.options;
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
     const auto boot = [&options] { Boot(options); };
     if (options.headless) return platform::app::RunHeadless(options, boot);
 
-    std::fprintf(stderr, "quorvane-fighter: the windowed mode is not part of this build yet; use --headless\n");
+    std::fprintf(
+        stderr,
+        "quorvane-fighter: the windowed mode is not part of this build yet; use --headless\n");
     return 1;
 }

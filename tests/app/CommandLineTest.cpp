@@ -42,9 +42,9 @@ TEST(CommandLine, BadInputNamesWhatWasWrong) {
 }
 
 TEST(CommandLine, GoodInputFillsTheOptions) {
-    const auto result = ParseCommandLine({"--data-dir", "/tmp/qf", "--window=800x1200", "--headless", "--no-sound",
-                                          "--quit-after", "2.5", "--seed", "7", "--ads", "nofill", "--scene",
-                                          "Gallery", "--dump-profile"});
+    const auto result = ParseCommandLine(
+        {"--data-dir", "/tmp/qf", "--window=800x1200", "--headless", "--no-sound", "--quit-after",
+         "2.5", "--seed", "7", "--ads", "nofill", "--scene", "Gallery", "--dump-profile"});
     ASSERT_TRUE(result.Ok()) << result.error;
     const auto& o = result.options;
     EXPECT_EQ(o.dataDir, "/tmp/qf");

@@ -26,7 +26,8 @@ ProgramRun Program(const std::string& args, const std::string& env = "") {
 }
 
 std::string TempDir() {
-    return (std::filesystem::temp_directory_path() / ("qf-program-" + std::to_string(::getpid()))).string();
+    return (std::filesystem::temp_directory_path() / ("qf-program-" + std::to_string(::getpid())))
+        .string();
 }
 
 TEST(Program, HelpAndVersionPrintAndSucceed) {

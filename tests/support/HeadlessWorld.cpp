@@ -15,7 +15,8 @@ HeadlessWorld::HeadlessWorld(const Options& options) : step_(options.step) {
     platform::SetLogSink([this](const platform::LogLine& line) { logs_.push_back(line); }, echo);
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetRealtimeSource([this] { return realtime_; });
-    clock_ = std::make_shared<platform::clock::ManualClock>(options.utcTicks, options.localOffsetTicks);
+    clock_ =
+        std::make_shared<platform::clock::ManualClock>(options.utcTicks, options.localOffsetTicks);
     platform::clock::SetCurrent(clock_);
     BaseFeatures::CommonExtensions::SetSeed(options.seed);
 
@@ -49,7 +50,9 @@ void HeadlessWorld::StepSeconds(float seconds) {
     StepFrames(static_cast<int>(std::ceil(seconds / step_ - 1e-4)));
 }
 
-bool HeadlessWorld::Logged(std::string_view fragment) const { return CountLogged(fragment) > 0; }
+bool HeadlessWorld::Logged(std::string_view fragment) const {
+    return CountLogged(fragment) > 0;
+}
 
 int HeadlessWorld::CountLogged(std::string_view fragment) const {
     int n = 0;

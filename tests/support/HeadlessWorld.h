@@ -18,7 +18,7 @@ namespace qf::test {
 inline constexpr std::int64_t kDefaultUtcTicks = 639'040'320'000'000'000;
 
 class HeadlessWorld {
-public:
+  public:
     struct Options {
         float step = 1.0f / 60.0f;
         std::uint64_t seed = 12345;
@@ -60,7 +60,7 @@ public:
     int CountLogged(std::string_view fragment) const;
     void ClearLogs() { logs_.clear(); }
 
-private:
+  private:
     float step_;
     double realtime_ = 0.0;
     std::unique_ptr<platform::Engine> engine_;

@@ -13,14 +13,15 @@ namespace BaseFeatures {
 
 template <typename TKey, typename TValue>
 class BasePreload {
-public:
+  public:
     BasePreload() : _assetCollection(std::make_shared<std::map<TKey, std::shared_ptr<TValue>>>()) {
         // The loads outlive nothing: a table dropped before they arrive is simply not filled.
         std::weak_ptr<std::map<TKey, std::shared_ptr<TValue>>> table = _assetCollection;
         for (TKey member : platform::EnumListing<TKey>()) {
             if (platform::EnumUnderlying(member) < 0) continue;
             AssetLoadUtilities::LoadAssetAsync<TValue>(
-                std::string(platform::EnumName(member)), [table, member](std::shared_ptr<TValue> asset) {
+                std::string(platform::EnumName(member)),
+                [table, member](std::shared_ptr<TValue> asset) {
                     if (auto t = table.lock()) (*t)[member] = std::move(asset);
                 });
         }
@@ -40,7 +41,7 @@ public:
     bool Has(TKey key) const { return _assetCollection->count(key) != 0; }
     std::size_t Count() const { return _assetCollection->size(); }
 
-private:
+  private:
     std::shared_ptr<std::map<TKey, std::shared_ptr<TValue>>> _assetCollection;
 };
 

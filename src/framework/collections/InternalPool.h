@@ -10,12 +10,15 @@ namespace BaseFeatures {
 
 template <typename T>
 class InternalPool {
-public:
-    explicit InternalPool(T* templateItem) : _template(templateItem) { _inactivePool.push_back(templateItem); }
+  public:
+    explicit InternalPool(T* templateItem) : _template(templateItem) {
+        _inactivePool.push_back(templateItem);
+    }
 
     T* GetPool(platform::Transform* parent) {
         if (_inactivePool.empty()) {
-            platform::GameObject* copy = platform::GameObject::Instantiate(_template->gameObject(), parent, true);
+            platform::GameObject* copy =
+                platform::GameObject::Instantiate(_template->gameObject(), parent, true);
             copy->SetActive(false);
             _inactivePool.push_back(copy->GetComponent<T>());
         }
@@ -38,7 +41,7 @@ public:
     int CountActive() const { return static_cast<int>(_activePool.size()); }
     const std::vector<T*>& Active() const { return _activePool; }
 
-private:
+  private:
     std::vector<T*> _activePool;    // top is the back
     std::vector<T*> _inactivePool;  // top is the back
     T* _template;

@@ -22,11 +22,12 @@ struct PseudoKeyValuePair {
 
 template <typename TKey, typename TValue>
 class PseudoDictionary {
-public:
+  public:
     std::vector<PseudoKeyValuePair<TKey, TValue>> Entries;
 
     PseudoDictionary() = default;
-    PseudoDictionary(std::initializer_list<PseudoKeyValuePair<TKey, TValue>> pairs) : Entries(pairs) {}
+    PseudoDictionary(std::initializer_list<PseudoKeyValuePair<TKey, TValue>> pairs)
+        : Entries(pairs) {}
 
     int Count() const { return static_cast<int>(Entries.size()); }
 
@@ -42,7 +43,8 @@ public:
     void Add(TKey key, TValue value) { Entries.emplace_back(std::move(key), std::move(value)); }
 
     void Remove(const TKey& key) {
-        Entries.erase(std::remove_if(Entries.begin(), Entries.end(), [&](const auto& p) { return p.key == key; }),
+        Entries.erase(std::remove_if(Entries.begin(), Entries.end(),
+                                     [&](const auto& p) { return p.key == key; }),
                       Entries.end());
     }
 

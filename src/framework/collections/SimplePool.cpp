@@ -21,7 +21,8 @@ std::unordered_map<int, std::shared_ptr<SimplePool::Pool>>& SimplePool::pools() 
     return table;
 }
 
-SimplePool::Pool::Pool(platform::GameObject* templateObject_, int initialQty) : templateObject(templateObject_) {
+SimplePool::Pool::Pool(platform::GameObject* templateObject_, int initialQty)
+    : templateObject(templateObject_) {
     inactive.reserve(static_cast<std::size_t>(initialQty > 0 ? initialQty : 0));
 }
 
@@ -92,7 +93,8 @@ std::shared_ptr<SimplePool::Pool> PoolFor(platform::GameObject* templateObject) 
     return SimplePool::Find(templateObject);
 }
 
-platform::GameObject* Adopt(const std::shared_ptr<SimplePool::Pool>& pool, platform::GameObject* obj) {
+platform::GameObject* Adopt(const std::shared_ptr<SimplePool::Pool>& pool,
+                            platform::GameObject* obj) {
     auto* member = obj->GetComponent<SimplePool::PoolMember>();
     if (!member) member = obj->AddComponent<SimplePool::PoolMember>();
     member->myPool = pool;
@@ -105,7 +107,8 @@ void SimplePool::Preload(platform::GameObject* templateObject, int qty) {
     std::shared_ptr<Pool> pool = Find(templateObject);
     if (!pool) return;
     std::vector<platform::GameObject*> spawned;
-    for (int i = 0; i < qty; ++i) spawned.push_back(Adopt(pool, pool->Spawn(glm::vec3(0.0f), glm::quat(1, 0, 0, 0))));
+    for (int i = 0; i < qty; ++i)
+        spawned.push_back(Adopt(pool, pool->Spawn(glm::vec3(0.0f), glm::quat(1, 0, 0, 0))));
     for (platform::GameObject* o : spawned) Despawn(o);
 }
 
@@ -122,7 +125,8 @@ platform::GameObject* SimplePool::Spawn(platform::GameObject* templateObject, co
 }
 
 platform::GameObject* SimplePool::Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
-                                        const glm::quat& rot, platform::Transform* parent, bool isLocal) {
+                                        const glm::quat& rot, platform::Transform* parent,
+                                        bool isLocal) {
     std::shared_ptr<Pool> pool = PoolFor(templateObject);
     return pool ? Adopt(pool, pool->Spawn(pos, rot, parent, isLocal)) : nullptr;
 }
@@ -131,13 +135,16 @@ void SimplePool::Despawn(platform::GameObject* obj) {
     if (!obj) return;
     auto* member = obj->GetComponent<PoolMember>();
     if (!member || !member->myPool) {
-        platform::Debug::Log("Object '" + obj->Name() + "' wasn't spawned from a pool. Destroying it instead.");
+        platform::Debug::Log("Object '" + obj->Name() +
+                             "' wasn't spawned from a pool. Destroying it instead.");
         platform::GameObject::Destroy(obj);
         return;
     }
     member->myPool->Despawn(obj);
 }
 
-void SimplePool::Release() { pools().clear(); }
+void SimplePool::Release() {
+    pools().clear();
+}
 
 }  // namespace BaseFeatures

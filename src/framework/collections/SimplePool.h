@@ -15,17 +15,18 @@
 namespace BaseFeatures {
 
 class SimplePool {
-public:
+  public:
     static constexpr int DEFAULT_POOL_SIZE = 3;
 
     class Pool {
-    public:
+      public:
         Pool(platform::GameObject* templateObject, int initialQty);
 
         platform::GameObject* Spawn(const glm::vec3& pos, const glm::quat& rot);
-        platform::GameObject* Spawn(const glm::vec3& pos, const glm::quat& rot, platform::Transform* parent);
-        platform::GameObject* Spawn(const glm::vec3& pos, const glm::quat& rot, platform::Transform* parent,
-                                    bool isLocal);
+        platform::GameObject* Spawn(const glm::vec3& pos, const glm::quat& rot,
+                                    platform::Transform* parent);
+        platform::GameObject* Spawn(const glm::vec3& pos, const glm::quat& rot,
+                                    platform::Transform* parent, bool isLocal);
         void Despawn(platform::GameObject* obj);
         std::size_t InactiveCount() const { return inactive.size(); }
 
@@ -33,13 +34,13 @@ public:
         std::vector<platform::ObjectRef<platform::GameObject>> inactive;
         platform::ObjectRef<platform::GameObject> templateObject;
 
-    private:
+      private:
         platform::GameObject* TakeOrMake(const glm::vec3& pos, const glm::quat& rot);
     };
 
     // Added to every copy a pool makes.
     class PoolMember : public platform::Component {
-    public:
+      public:
         PoolMember() = default;
         // A copy of a copy belongs to no pool.
         PoolMember(const PoolMember& other) : platform::Component(other) {}
@@ -56,7 +57,8 @@ public:
     static platform::GameObject* Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
                                        const glm::quat& rot, platform::Transform* parent);
     static platform::GameObject* Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
-                                       const glm::quat& rot, platform::Transform* parent, bool isLocal);
+                                       const glm::quat& rot, platform::Transform* parent,
+                                       bool isLocal);
 
     template <typename T>
     static T* Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
@@ -65,23 +67,25 @@ public:
         return o ? o->GetComponent<T>() : nullptr;
     }
     template <typename T>
-    static T* Spawn(platform::GameObject* templateObject, const glm::vec3& pos, const glm::quat& rot,
-                    platform::Transform* parent, bool isLocal, const std::string& tag);
+    static T* Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
+                    const glm::quat& rot, platform::Transform* parent, bool isLocal,
+                    const std::string& tag);
 
     static void Despawn(platform::GameObject* obj);
     static void Release();
 
     static std::shared_ptr<Pool> Find(const platform::GameObject* templateObject);
 
-private:
+  private:
     static std::unordered_map<int, std::shared_ptr<Pool>>& pools();
 };
 
 bool IsNullOrWhiteSpace(const std::string& value);
 
 template <typename T>
-T* SimplePool::Spawn(platform::GameObject* templateObject, const glm::vec3& pos, const glm::quat& rot,
-                     platform::Transform* parent, bool isLocal, const std::string& tag) {
+T* SimplePool::Spawn(platform::GameObject* templateObject, const glm::vec3& pos,
+                     const glm::quat& rot, platform::Transform* parent, bool isLocal,
+                     const std::string& tag) {
     platform::GameObject* o = Spawn(templateObject, pos, rot, parent, isLocal);
     if (!o) return nullptr;
     if (!IsNullOrWhiteSpace(tag)) o->SetTag(tag);

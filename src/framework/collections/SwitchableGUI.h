@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace BaseFeatures {
 
 template <typename T>
 class SwitchableGUI : public platform::Component {
-public:
+  public:
     using SwitchGUIEvent = platform::Event<const T&>;
 
     SwitchGUIEvent onSwitchGUI;
@@ -21,8 +21,8 @@ public:
     void Switch(int index) {
         if (!onSwitchGUI.HasSubscribers()) return;
         if (index < 0 || index >= static_cast<int>(AllOptions.size())) {
-            platform::Debug::LogError("SwitchableGUI on '" + Name() + "': option " + std::to_string(index) +
-                                      " does not exist");
+            platform::Debug::LogError("SwitchableGUI on '" + Name() + "': option " +
+                                      std::to_string(index) + " does not exist");
             return;
         }
         onSwitchGUI.Invoke(AllOptions[static_cast<std::size_t>(index)]);

@@ -14,9 +14,10 @@ void AndroidVibration::Initialise() {
     if (!java) return;
     const int sdkInt = java->GetStaticInt(java->FindClass("android.os.Build$VERSION"), "SDK_INT");
     s_UseModernAPI = sdkInt > k_ModernAPIVersion - 1;
-    const platform::sdk::JavaRef activity =
-        java->GetStaticObject(java->FindClass(platform::sdk::kPlayerActivityClass), "currentActivity");
-    s_Vibrator = java->CallObject(activity, "getSystemService", {JavaValue{std::string("vibrator")}});
+    const platform::sdk::JavaRef activity = java->GetStaticObject(
+        java->FindClass(platform::sdk::kPlayerActivityClass), "currentActivity");
+    s_Vibrator =
+        java->CallObject(activity, "getSystemService", {JavaValue{std::string("vibrator")}});
     s_HasVibrator = s_Vibrator && java->CallBool(s_Vibrator, "hasVibrator");
     if (s_UseModernAPI) {
         s_VibrationEffectClass = java->FindClass("android.os.VibrationEffect");
@@ -24,9 +25,10 @@ void AndroidVibration::Initialise() {
         s_HasAmplitudeControl = s_Vibrator && java->CallBool(s_Vibrator, "hasAmplitudeControl");
     }
     auto flag = [](bool b) { return b ? "True" : "False"; };
-    platform::Debug::Log(fmt::format(
-        "Android Vibration support: Use modern API:{0}, Supports vibration:{1}, Supports Amplitude Control:{2}",
-        flag(s_UseModernAPI), flag(s_HasVibrator), flag(s_HasAmplitudeControl)));
+    platform::Debug::Log(
+        fmt::format("Android Vibration support: Use modern API:{0}, Supports vibration:{1}, "
+                    "Supports Amplitude Control:{2}",
+                    flag(s_UseModernAPI), flag(s_HasVibrator), flag(s_HasAmplitudeControl)));
 }
 
 void AndroidVibration::Vibrate(const platform::sdk::JavaRef& effect) {
@@ -37,8 +39,9 @@ void AndroidVibration::CreateOneShot(std::int64_t milliseconds, int amplitude) {
     if (!s_Vibrator || !JavaBridge() || milliseconds == 0) return;
     if (amplitude == -1) amplitude = s_DefaultAmplitude;
     if (s_UseModernAPI) {
-        Vibrate(JavaBridge()->CallStaticObject(s_VibrationEffectClass, "createOneShot",
-                                               {JavaValue{milliseconds}, JavaValue{static_cast<std::int32_t>(amplitude)}}));
+        Vibrate(JavaBridge()->CallStaticObject(
+            s_VibrationEffectClass, "createOneShot",
+            {JavaValue{milliseconds}, JavaValue{static_cast<std::int32_t>(amplitude)}}));
     } else {
         JavaBridge()->CallVoid(s_Vibrator, "vibrate", {JavaValue{milliseconds}});
     }
@@ -47,15 +50,17 @@ void AndroidVibration::CreateOneShot(std::int64_t milliseconds, int amplitude) {
 void AndroidVibration::CreateWaveform(const std::vector<std::int64_t>& timings, int repeat) {
     if (!s_Vibrator || !JavaBridge()) return;
     if (s_UseModernAPI) {
-        Vibrate(JavaBridge()->CallStaticObject(s_VibrationEffectClass, "createWaveform",
-                                               {JavaValue{timings}, JavaValue{static_cast<std::int32_t>(repeat)}}));
+        Vibrate(JavaBridge()->CallStaticObject(
+            s_VibrationEffectClass, "createWaveform",
+            {JavaValue{timings}, JavaValue{static_cast<std::int32_t>(repeat)}}));
     } else {
-        JavaBridge()->CallVoid(s_Vibrator, "vibrate", {JavaValue{timings}, JavaValue{static_cast<std::int32_t>(repeat)}});
+        JavaBridge()->CallVoid(s_Vibrator, "vibrate",
+                               {JavaValue{timings}, JavaValue{static_cast<std::int32_t>(repeat)}});
     }
 }
 
-void AndroidVibration::CreateWaveform(const std::vector<std::int64_t>& timings, const std::vector<int>& amplitudes,
-                                      int repeat) {
+void AndroidVibration::CreateWaveform(const std::vector<std::int64_t>& timings,
+                                      const std::vector<int>& amplitudes, int repeat) {
     if (!s_Vibrator || !JavaBridge()) return;
     if (!s_UseModernAPI) {
         CreateWaveform(timings, repeat);

@@ -9,14 +9,14 @@
 namespace BaseFeatures {
 
 class AndroidVibration {
-public:
+  public:
     static constexpr int k_ModernAPIVersion = 26;
 
     static void Initialise();
     static void CreateOneShot(std::int64_t milliseconds, int amplitude = -1);
     static void CreateWaveform(const std::vector<std::int64_t>& timings, int repeat);
-    static void CreateWaveform(const std::vector<std::int64_t>& timings, const std::vector<int>& amplitudes,
-                               int repeat);
+    static void CreateWaveform(const std::vector<std::int64_t>& timings,
+                               const std::vector<int>& amplitudes, int repeat);
     static void Cancel();
 
     static bool HasVibrator() { return s_HasVibrator; }
@@ -24,7 +24,7 @@ public:
     // Back to the state before Initialise (tests).
     static void Reset();
 
-private:
+  private:
     static void Vibrate(const platform::sdk::JavaRef& effect);
 
     static inline platform::sdk::JavaRef s_Vibrator;

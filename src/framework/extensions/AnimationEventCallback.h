@@ -2,13 +2,13 @@
 // Relays the "Done" event of an animation clip to whoever waits for it (the reward screens).
 #include <string_view>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 
 namespace QuorvaneFighter::Scripts::Helpers {
 
 class AnimationEventCallback : public platform::Component {
-public:
+  public:
     using EventCallback = platform::Event<>;
     QF_COMPONENT_CLONE(AnimationEventCallback)
 

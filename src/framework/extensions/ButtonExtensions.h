@@ -6,7 +6,7 @@
 namespace BaseFeatures {
 
 class ButtonExtensions {
-public:
+  public:
     // The button keeps exactly one code-assigned click action.
     static void SetAction(platform::ui::Button* button, std::function<void()> action) {
         button->onClick.RemoveAllListeners();

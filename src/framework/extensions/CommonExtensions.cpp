@@ -14,9 +14,13 @@ std::mt19937_64& CommonExtensions::Generator() {
     return sysRandom;
 }
 
-void CommonExtensions::DeSpawn(platform::GameObject* clone) { SimplePool::Despawn(clone); }
+void CommonExtensions::DeSpawn(platform::GameObject* clone) {
+    SimplePool::Despawn(clone);
+}
 
-bool CommonExtensions::IsNull(const std::string& value) { return IsNullOrWhiteSpace(value); }
+bool CommonExtensions::IsNull(const std::string& value) {
+    return IsNullOrWhiteSpace(value);
+}
 
 int CommonExtensions::Random(std::pair<int, int> range) {
     if (range.second < range.first) std::swap(range.first, range.second);
@@ -25,9 +29,13 @@ int CommonExtensions::Random(std::pair<int, int> range) {
 }
 
 namespace {
-double Scale(int digits) { return digits <= 0 ? 10.0 : 10.0 * std::pow(10.0, digits); }
+double Scale(int digits) {
+    return digits <= 0 ? 10.0 : 10.0 * std::pow(10.0, digits);
+}
 // Halves go to the even neighbour, as the default rounding mode does.
-std::int64_t RoundEven(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+std::int64_t RoundEven(double v) {
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
 }  // namespace
 
 float CommonExtensions::Random(float maxValue, int digits) {
@@ -45,7 +53,8 @@ float CommonExtensions::Random(std::pair<float, float> range, int digits) {
 
 std::string CommonExtensions::TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 

@@ -13,22 +13,26 @@
 #include <vector>
 
 #include "framework/extensions/DebugExtensions.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/EnumTraits.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace BaseFeatures {
 
 class CommonExtensions {
-public:
+  public:
     // ---- objects ----
-    static void SetActive(platform::Component* component, bool value) { component->gameObject().SetActive(value); }
+    static void SetActive(platform::Component* component, bool value) {
+        component->gameObject().SetActive(value);
+    }
     template <typename T>
     static T* SetActiveResult(T* component, bool value) {
         component->gameObject().SetActive(value);
         return component;
     }
-    static bool ActiveSelf(const platform::Component* component) { return component->gameObject().ActiveSelf(); }
+    static bool ActiveSelf(const platform::Component* component) {
+        return component->gameObject().ActiveSelf();
+    }
     static bool ActiveInHierarchy(const platform::Component* component) {
         return component->gameObject().ActiveInHierarchy();
     }
@@ -38,17 +42,23 @@ public:
     // ---- values ----
     static bool IsNull(const std::string* value) { return value == nullptr || IsNull(*value); }
     static bool IsNull(const std::string& value);
-    static int Claim(int value, int minValue, int maxValue) { return value < minValue ? minValue : value > maxValue ? maxValue : value; }
+    static int Claim(int value, int minValue, int maxValue) {
+        return value < minValue ? minValue : value > maxValue ? maxValue : value;
+    }
     static float Claim(float value, float minValue, float maxValue) {
         return value < minValue ? minValue : value > maxValue ? maxValue : value;
     }
     static int ClaimMin(int value, int minValue) { return value > minValue ? value : minValue; }
     static int ClaimMax(int value, int maxValue) { return value < maxValue ? value : maxValue; }
-    static float Abs(int value) { return static_cast<float>(value < 0 ? -static_cast<std::int64_t>(value) : value); }
+    static float Abs(int value) {
+        return static_cast<float>(value < 0 ? -static_cast<std::int64_t>(value) : value);
+    }
     static float Abs(float value) { return std::fabs(value); }
 
     template <typename T>
-    static std::vector<T> Clone(const std::vector<T>& list) { return list; }
+    static std::vector<T> Clone(const std::vector<T>& list) {
+        return list;
+    }
     template <typename Seq, typename V>
     static bool Contains(const Seq& array, const V& obj) {
         for (const auto& e : array) {
@@ -57,7 +67,9 @@ public:
         return false;
     }
     template <typename T>
-    static std::vector<T> ToArray(const std::vector<T>& array) { return array; }
+    static std::vector<T> ToArray(const std::vector<T>& array) {
+        return array;
+    }
     template <typename K, typename V>
     static std::vector<K> ToArray(const std::map<K, V>& dictionary) {
         std::vector<K> keys;
@@ -96,7 +108,8 @@ public:
     template <typename T>
     static T Random() {
         if constexpr (!std::is_enum_v<T>) {
-            platform::Debug::Log(DebugExtensions::AddColor("\"" + TypeName(typeid(T)) + "\" is not Enum", "red"));
+            platform::Debug::Log(
+                DebugExtensions::AddColor("\"" + TypeName(typeid(T)) + "\" is not Enum", "red"));
             return T{};
         } else {
             return PickButLast(platform::EnumListing<T>());
@@ -116,7 +129,7 @@ public:
         }
     }
 
-private:
+  private:
     static std::string TypeName(const std::type_info& type);
 
     template <typename T>

@@ -8,7 +8,8 @@
 
 namespace BaseFeatures {
 
-platform::Transform* TransformExtensions::FindDeepChilds(platform::Transform* transf, const std::string& key) {
+platform::Transform* TransformExtensions::FindDeepChilds(platform::Transform* transf,
+                                                         const std::string& key) {
     if (!transf) return nullptr;
     std::deque<platform::Transform*> queue{transf};
     while (!queue.empty()) {
@@ -17,8 +18,9 @@ platform::Transform* TransformExtensions::FindDeepChilds(platform::Transform* tr
         queue.pop_front();
         for (int i = 0; i < front->ChildCount(); ++i) queue.push_back(front->GetChild(i));
     }
-    platform::Debug::LogError(fmt::format("Error! Not found object with name \"{0}\" - is child of object \"{1}\"",
-                                          key, transf->gameObject().Name()));
+    platform::Debug::LogError(
+        fmt::format("Error! Not found object with name \"{0}\" - is child of object \"{1}\"", key,
+                    transf->gameObject().Name()));
     return nullptr;
 }
 

@@ -10,12 +10,13 @@
 namespace BaseFeatures {
 
 class TransformExtensions {
-public:
+  public:
     // Breadth-first: the shallowest descendant named `key` (or matching the path "a/b"); the start
     // object itself never matches. Logs and returns nullptr when none is found.
     static platform::Transform* FindDeepChilds(platform::Transform* transf, const std::string& key);
     // Each key is searched under the previous result.
-    static platform::Transform* FindDeepChilds(platform::Transform* transf, const std::vector<std::string>& keys);
+    static platform::Transform* FindDeepChilds(platform::Transform* transf,
+                                               const std::vector<std::string>& keys);
 
     template <typename T>
     static T* FindDeepChilds(platform::Transform* transf, const std::string& key) {
@@ -28,8 +29,12 @@ public:
         return t ? t->GetComponent<T>() : nullptr;
     }
 
-    static glm::vec3 GetPosition(const platform::Component* obj) { return obj->transform().Position(); }
-    static glm::vec3 GetLocalPosition(const platform::Component* obj) { return obj->transform().LocalPosition(); }
+    static glm::vec3 GetPosition(const platform::Component* obj) {
+        return obj->transform().Position();
+    }
+    static glm::vec3 GetLocalPosition(const platform::Component* obj) {
+        return obj->transform().LocalPosition();
+    }
     static void SetLocalPosition(platform::Component* obj, const glm::vec3& localPosition) {
         obj->transform().SetLocalPosition(localPosition);
     }

@@ -12,7 +12,8 @@ bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v) || v < 0.0) return false;
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v) || v < 0.0)
+        return false;
     out = v;
     return true;
 }
@@ -62,7 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string flag = args[i];
         std::string value;
         bool hasInlineValue = false;
-        if (const std::size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+        if (const std::size_t eq = flag.find('=');
+            flag.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
             hasInlineValue = true;
@@ -77,26 +79,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         auto needsValue = [&](const char* what) { return "option " + flag + " needs " + what; };
-        auto noValue = [&]() { return !hasInlineValue; };
 
-        if (flag == "--help" || flag == "-h") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.help = true;
-        } else if (flag == "--version") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.version = true;
-        } else if (flag == "--headless") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.headless = true;
-        } else if (flag == "--fullscreen") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.fullscreen = true;
-        } else if (flag == "--no-sound") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.noSound = true;
-        } else if (flag == "--dump-profile") {
-            if (!noValue()) return fail("option " + flag + " takes no value");
-            o.dumpProfile = true;
+        struct Switch {
+            const char* name;
+            bool LaunchOptions::*field;
+        };
+        static constexpr Switch kSwitches[] = {
+            {"--help", &LaunchOptions::help},
+            {"-h", &LaunchOptions::help},
+            {"--version", &LaunchOptions::version},
+            {"--headless", &LaunchOptions::headless},
+            {"--fullscreen", &LaunchOptions::fullscreen},
+            {"--no-sound", &LaunchOptions::noSound},
+            {"--dump-profile", &LaunchOptions::dumpProfile},
+        };
+        const Switch* sw = nullptr;
+        for (const Switch& candidate : kSwitches) {
+            if (flag == candidate.name) sw = &candidate;
+        }
+        if (sw) {
+            if (hasInlineValue) return fail("option " + flag + " takes no value");
+            o.*(sw->field) = true;
         } else if (flag == "--data-dir") {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail(needsValue("a folder"));
@@ -105,19 +108,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v)) return fail(needsValue("a size WIDTHxHEIGHT"));
             WindowSize size;
-            if (!ParseWindow(v, size)) return fail("bad window size '" + v + "': expected WIDTHxHEIGHT, 64 to 16384 each");
+            if (!ParseWindow(v, size))
+                return fail("bad window size '" + v + "': expected WIDTHxHEIGHT, 64 to 16384 each");
             o.window = size;
         } else if (flag == "--quit-after") {
             std::string v;
             double seconds = 0;
             if (!takeValue(v)) return fail(needsValue("a number of seconds"));
-            if (!ParseSeconds(v, seconds) || seconds <= 0.0) return fail("bad --quit-after '" + v + "': expected seconds above 0");
+            if (!ParseSeconds(v, seconds) || seconds <= 0.0)
+                return fail("bad --quit-after '" + v + "': expected seconds above 0");
             o.quitAfter = seconds;
         } else if (flag == "--seed") {
             std::string v;
             std::uint64_t seed = 0;
             if (!takeValue(v)) return fail(needsValue("a number"));
-            if (!ParseUnsigned(v, seed)) return fail("bad --seed '" + v + "': expected a whole number from 0");
+            if (!ParseUnsigned(v, seed))
+                return fail("bad --seed '" + v + "': expected a whole number from 0");
             o.seed = seed;
         } else if (flag == "--ads") {
             std::string v;
@@ -143,7 +149,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             double seconds = 0;
             if (!takeValue(v)) return fail(needsValue("a number of seconds"));
-            if (!ParseSeconds(v, seconds)) return fail("bad --at '" + v + "': expected seconds from 0");
+            if (!ParseSeconds(v, seconds))
+                return fail("bad --at '" + v + "': expected seconds from 0");
             o.screenshotAt = seconds;
         } else if (flag == "--play-sound") {
             std::string v;

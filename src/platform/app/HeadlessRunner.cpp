@@ -9,10 +9,14 @@
 namespace platform::app {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 }  // namespace
 
-bool StopRequested() { return g_stop != 0; }
+bool StopRequested() {
+    return g_stop != 0;
+}
 
 void InstallStopSignals() {
     std::signal(SIGINT, OnSignal);

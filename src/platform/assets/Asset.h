@@ -9,12 +9,12 @@
 namespace platform::assets {
 
 class Asset : public Object {
-public:
+  public:
     ~Asset() override = default;
     const std::string& Address() const { return address_; }
     void SetAddress(std::string address) { address_ = std::move(address); }
 
-private:
+  private:
     std::string address_;
 };
 
@@ -22,11 +22,11 @@ using AssetPtr = std::shared_ptr<Asset>;
 
 // A plain asset holding text, for data files read by game code.
 class TextAsset final : public Asset {
-public:
+  public:
     explicit TextAsset(std::string text) : text_(std::move(text)) {}
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

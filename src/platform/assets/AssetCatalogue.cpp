@@ -82,7 +82,8 @@ int AssetCatalogue::AddFolder(const std::string& type, const std::string& relati
     }
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        AddFile(f.stem().string(), type, (std::filesystem::path(relativeDir) / f.filename()).string(), labels);
+        AddFile(f.stem().string(), type,
+                (std::filesystem::path(relativeDir) / f.filename()).string(), labels);
     }
     return static_cast<int>(files.size());
 }

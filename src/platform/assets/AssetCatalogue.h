@@ -40,7 +40,7 @@ struct InstantiateOperation : AsyncOperation {
 };
 
 class AssetCatalogue {
-public:
+  public:
     static AssetCatalogue& Instance();
 
     // Folder that relative file paths are resolved against.
@@ -50,13 +50,15 @@ public:
     static std::filesystem::path DefaultRoot();
 
     void RegisterLoader(const std::string& type, FileLoader loader);
-    void AddFile(const std::string& address, const std::string& type, const std::string& relativePath,
-                 std::vector<std::string> labels = {});
-    void AddGenerated(const std::string& address, Generator generator, std::vector<std::string> labels = {});
-    void AddPrefab(const std::string& address, PrefabBuilder builder, std::vector<std::string> labels = {});
+    void AddFile(const std::string& address, const std::string& type,
+                 const std::string& relativePath, std::vector<std::string> labels = {});
+    void AddGenerated(const std::string& address, Generator generator,
+                      std::vector<std::string> labels = {});
+    void AddPrefab(const std::string& address, PrefabBuilder builder,
+                   std::vector<std::string> labels = {});
     // Every file with the extension in a folder, addressed by its file name without extension.
-    int AddFolder(const std::string& type, const std::string& relativeDir, const std::string& extension,
-                  std::vector<std::string> labels = {});
+    int AddFolder(const std::string& type, const std::string& relativeDir,
+                  const std::string& extension, std::vector<std::string> labels = {});
     // Reads `catalogue.json` from the root: {"assets":[{"address","type","file","labels"}]}.
     bool LoadManifest();
 
@@ -67,8 +69,8 @@ public:
 
     // Asynchronous forms; callbacks run on a later frame.
     template <typename T>
-    LoadOperationPtr<T> LoadAssetAsync(const std::string& address,
-                                       std::function<void(std::shared_ptr<T>)> onCompleted = nullptr) {
+    LoadOperationPtr<T> LoadAssetAsync(
+        const std::string& address, std::function<void(std::shared_ptr<T>)> onCompleted = nullptr) {
         auto op = std::make_shared<LoadOperation<T>>();
         Defer([this, op, address, onCompleted] {
             op->result = Cast<T>(LoadNow(address), address);
@@ -79,7 +81,8 @@ public:
     }
 
     template <typename T>
-    AsyncOperationPtr LoadAssetsAsync(const std::string& label, std::function<void(std::shared_ptr<T>)> onEach,
+    AsyncOperationPtr LoadAssetsAsync(const std::string& label,
+                                      std::function<void(std::shared_ptr<T>)> onEach,
                                       std::function<void()> onLoaded = nullptr) {
         auto op = std::make_shared<AsyncOperation>();
         Defer([this, op, label, onEach, onLoaded] {
@@ -95,15 +98,16 @@ public:
         return op;
     }
 
-    std::shared_ptr<InstantiateOperation> InstantiateAsync(const std::string& address, Transform* parent,
-                                                           std::function<void(GameObject*)> onCompleted);
+    std::shared_ptr<InstantiateOperation> InstantiateAsync(
+        const std::string& address, Transform* parent,
+        std::function<void(GameObject*)> onCompleted);
 
     // Synchronous load through the cache; logs and returns nullptr when the address is unknown or
     // the file cannot be read.
     AssetPtr LoadNow(const std::string& address);
     std::size_t PendingCount() const { return pending_.size(); }
 
-private:
+  private:
     struct Entry {
         std::string type;
         std::filesystem::path file;

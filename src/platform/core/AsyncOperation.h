@@ -8,7 +8,7 @@
 namespace platform {
 
 class AsyncOperation {
-public:
+  public:
     bool IsDone() const { return done_; }
     float Progress() const { return done_ ? 1.0f : progress_; }
     void SetProgress(float value) { progress_ = value; }
@@ -29,7 +29,7 @@ public:
         completed_.Clear();
     }
 
-private:
+  private:
     bool done_ = false;
     float progress_ = 0.0f;
     Event<> completed_;

@@ -8,11 +8,16 @@ namespace platform {
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 Component::~Component() {
-    if ((updateIndex_ >= 0 || lateIndex_ >= 0) && Engine::HasCurrent()) Engine::Current().UnregisterBehaviour(this);
+    if ((updateIndex_ >= 0 || lateIndex_ >= 0) && Engine::HasCurrent())
+        Engine::Current().UnregisterBehaviour(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -70,13 +75,19 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle& handle) { Engine::Current().StopRoutine(handle); }
-void Component::StopAllCoroutines() { Engine::Current().StopRoutinesOf(*this); }
+void Component::StopCoroutine(RoutineHandle& handle) {
+    Engine::Current().StopRoutine(handle);
+}
+void Component::StopAllCoroutines() {
+    Engine::Current().StopRoutinesOf(*this);
+}
 bool Component::IsRoutineRunning(const RoutineHandle& handle) const {
     return Engine::Current().IsRoutineRunning(handle);
 }
 
-bool Component::ReceiveMessage(std::string_view, float) { return false; }
+bool Component::ReceiveMessage(std::string_view, float) {
+    return false;
+}
 
 std::unique_ptr<Component> Component::Clone() const {
     Debug::LogWarning(std::string("A component of '") + (gameObject_ ? gameObject_->Name() : "?") +

@@ -19,7 +19,7 @@ class Transform;
 class CloneMap;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -51,20 +51,20 @@ public:
     template <typename T>
     T* GetComponent() const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-public:
+  public:
     // Called by the frame loop. The base versions mark the component as not needing the call, so
     // components that do not override them cost nothing per frame; overrides must not call them.
     virtual void Update() { skipUpdate_ = true; }
     virtual void LateUpdate() { skipLateUpdate_ = true; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Transform;
@@ -85,12 +85,14 @@ private:
     int lateIndex_ = -1;
 };
 
-#define QF_COMPONENT_CLONE(Type) \
-    std::unique_ptr<::platform::Component> Clone() const override { return std::make_unique<Type>(*this); }
+#define QF_COMPONENT_CLONE(Type)                                    \
+    std::unique_ptr<::platform::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                       \
+    }
 
 // Originals to copies, for the references components hold into the tree being copied.
 class CloneMap {
-public:
+  public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
 
     // The copy of an object inside the copied tree; anything outside it maps to itself.
@@ -105,7 +107,7 @@ public:
         return ObjectRef<T>(Map(original.Get()));
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> map_;
 };
 

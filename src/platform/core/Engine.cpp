@@ -48,7 +48,8 @@ Engine::~Engine() {
     tearingDown_ = true;
     // Callbacks first (they may still reach other objects), then the memory.
     for (Scene* scene : {activeScene_.get(), survivorScene_.get()}) {
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RunDestroyCallbacks();
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+            scene->roots_[i]->RunDestroyCallbacks();
     }
     for (auto& r : routines_) {
         if (!r->finished && r->handle) r->handle.destroy();
@@ -66,7 +67,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 double Engine::RealtimeSinceStartup() const {
     return realtime_ ? realtime_() : SteadySeconds() - startSeconds_;
@@ -81,8 +84,9 @@ HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 void Engine::RemoveHook(HookId& id) {
     if (id.phase < 0) return;
     auto& list = hooks_[id.phase];
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& h) { return h.first == id.id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const auto& h) { return h.first == id.id; }),
+        list.end());
     id = {};
 }
 
@@ -143,7 +147,9 @@ void Engine::UnregisterBehaviour(Component* component) {
     }
 }
 
-void Engine::QueueStart(Component* component) { startQueue_.emplace_back(component); }
+void Engine::QueueStart(Component* component) {
+    startQueue_.emplace_back(component);
+}
 
 void Engine::RunStarts() {
     // Starts may enable further components; those start in this pass too.
@@ -155,33 +161,28 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    ++iterating_;
-    const std::size_t n = updateList_.size();  // components listed during the pass wait a frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (!c) continue;
-        c->Update();
-        if (c->skipUpdate_ && c->updateIndex_ >= 0 && updateList_[i] == c) {
-            updateList_[i] = nullptr;
-            c->updateIndex_ = -1;
-            --updateCount_;
-        }
-    }
-    --iterating_;
-    CompactBehaviours();
+    RunList(updateList_, updateCount_, &Component::updateIndex_, &Component::skipUpdate_,
+            &Component::Update);
 }
 
 void Engine::RunLateUpdates() {
+    RunList(lateList_, lateCount_, &Component::lateIndex_, &Component::skipLateUpdate_,
+            &Component::LateUpdate);
+}
+
+void Engine::RunList(std::vector<Component*>& list, std::size_t& count, int Component::*index,
+                     bool Component::*skip, void (Component::*call)()) {
     ++iterating_;
-    const std::size_t n = lateList_.size();
+    const std::size_t n = list.size();  // components listed during the pass wait a frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = lateList_[i];
+        Component* c = list[i];
         if (!c) continue;
-        c->LateUpdate();
-        if (c->skipLateUpdate_ && c->lateIndex_ >= 0 && lateList_[i] == c) {
-            lateList_[i] = nullptr;
-            c->lateIndex_ = -1;
-            --lateCount_;
+        (c->*call)();
+        // The base version ran: the class has no such step, so it leaves the list for good.
+        if (c->*skip && c->*index >= 0 && list[i] == c) {
+            list[i] = nullptr;
+            c->*index = -1;
+            --count;
         }
     }
     --iterating_;
@@ -235,9 +236,10 @@ void Engine::RunDestroys() {
         } else if (auto* c = dynamic_cast<Component*>(object)) {
             c->RunDestroy();
             auto& list = c->gameObject().components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                list.end());
         }
     }
     destroyQueue_.clear();
@@ -405,9 +407,10 @@ void Engine::RunRoutines() {
 
 void Engine::CompactRoutines() {
     if (routinePass_ > 0) return;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RunningRoutine>& r) { return r->finished; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(),
+                       [](const std::unique_ptr<RunningRoutine>& r) { return r->finished; }),
+        routines_.end());
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ struct HookId {
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -87,13 +87,15 @@ public:
     // Components that take Update calls.
     std::size_t BehaviourCount() const { return updateCount_; }
 
-private:
+  private:
     struct RunningRoutine;
 
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunList(std::vector<Component*>& list, std::size_t& count, int Component::*index,
+                 bool Component::*skip, void (Component::*call)());
     void CompactBehaviours();
     void RunRoutines();
     bool WaitSatisfied(const RunningRoutine& r) const;
@@ -111,7 +113,8 @@ private:
     std::function<double()> realtime_;
     double startSeconds_ = 0.0;
 
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> hooks_[static_cast<int>(FramePhase::Count)];
+    std::vector<std::pair<std::uint64_t, std::function<void()>>>
+        hooks_[static_cast<int>(FramePhase::Count)];
     std::uint64_t nextHookId_ = 0;
 
     std::unique_ptr<Scene> activeScene_;

@@ -18,7 +18,7 @@ struct Subscription {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -70,7 +70,7 @@ public:
 
     void operator()(Args... args) { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         std::shared_ptr<Handler> handler;

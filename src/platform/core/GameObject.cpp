@@ -67,7 +67,8 @@ void CollectStateChanges(GameObject& object, bool parentActive, std::vector<Game
     if (next == get(object)) return;
     set(object, next);
     changed.push_back(&object);
-    for (const auto& child : object.Children()) CollectStateChanges(*child, next, changed, get, set);
+    for (const auto& child : object.Children())
+        CollectStateChanges(*child, next, changed, get, set);
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ class Transform;
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object, a root of the active scene or the last child of `parent`.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
@@ -123,7 +123,7 @@ public:
     // Calls ReceiveMessage on every component; true when one handled it.
     bool SendMessage(std::string_view method, float argument = 0.0f);
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;

@@ -35,9 +35,9 @@ std::optional<std::string> AnsiFor(std::string_view name) {
         const char* code;
     };
     static constexpr Named kNames[] = {
-        {"red", "31"},     {"green", "32"},  {"yellow", "33"}, {"blue", "34"},
-        {"magenta", "35"}, {"cyan", "36"},   {"white", "37"},  {"black", "30"},
-        {"grey", "90"},    {"gray", "90"},   {"orange", "38;5;208"}, {"lime", "92"},
+        {"red", "31"},     {"green", "32"}, {"yellow", "33"},       {"blue", "34"},
+        {"magenta", "35"}, {"cyan", "36"},  {"white", "37"},        {"black", "30"},
+        {"grey", "90"},    {"gray", "90"},  {"orange", "38;5;208"}, {"lime", "92"},
     };
     for (const auto& n : kNames) {
         if (n.name == name) return std::string("\x1b[") + n.code + "m";
@@ -60,7 +60,9 @@ void Emit(LogLevel level, std::string_view text) {
     if (!state.alsoToTerminal) return;
     const bool colour = StderrIsTerminal();
     std::string line = RenderColourMarkup(text, colour);
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = level == LogLevel::Error     ? "error: "
+                         : level == LogLevel::Warning ? "warning: "
+                                                      : "";
     std::lock_guard lock(WriteMutex());
     std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
@@ -109,9 +111,15 @@ void ResetLogSink() {
 }
 
 namespace Debug {
-void Log(std::string_view text) { Emit(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { Emit(LogLevel::Warning, text); }
-void LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+void Log(std::string_view text) {
+    Emit(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    Emit(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    Emit(LogLevel::Error, text);
+}
 }  // namespace Debug
 
 }  // namespace platform

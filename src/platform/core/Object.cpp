@@ -5,17 +5,25 @@ namespace {
 int g_nextInstanceId = 0;
 }
 
-Object::Object() { Register(); }
-Object::Object(const Object&) { Register(); }
+Object::Object() {
+    Register();
+}
+Object::Object(const Object&) {
+    Register();
+}
 
 void Object::Register() {
     instanceId_ = ++g_nextInstanceId;
     slot_ = ObjectRegistry::Acquire(this);
 }
 
-Object::~Object() { ObjectRegistry::Release(slot_); }
+Object::~Object() {
+    ObjectRegistry::Release(slot_);
+}
 
-std::uint32_t Object::RegistryGeneration() const { return ObjectRegistry::Generation(slot_); }
+std::uint32_t Object::RegistryGeneration() const {
+    return ObjectRegistry::Generation(slot_);
+}
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
     static std::vector<Slot> slots(1);  // slot 0 is never used
@@ -59,8 +67,12 @@ Object* ObjectRegistry::Lookup(std::uint32_t slot, std::uint32_t generation) {
     return IsLive(slot, generation) ? Slots()[slot].object : nullptr;
 }
 
-std::uint32_t ObjectRegistry::Generation(std::uint32_t slot) { return Slots()[slot].generation; }
+std::uint32_t ObjectRegistry::Generation(std::uint32_t slot) {
+    return Slots()[slot].generation;
+}
 
-std::size_t ObjectRegistry::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }
+std::size_t ObjectRegistry::LiveCount() {
+    return Slots().size() - 1 - FreeSlots().size();
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Object {
-public:
+  public:
     Object();
     // A copy is a new object with its own identity.
     Object(const Object& other);
@@ -22,7 +22,7 @@ public:
     // True from Destroy until the object is really gone at the end of the frame.
     bool IsDestroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class Engine;
     void Register();
 
@@ -34,13 +34,13 @@ private:
 // The process-wide table behind handles. Not per engine: handles taken in one headless world
 // stay dead in the next.
 class ObjectRegistry {
-public:
+  public:
     static bool IsLive(std::uint32_t slot, std::uint32_t generation);
     static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
     static std::uint32_t Generation(std::uint32_t slot);
     static std::size_t LiveCount();
 
-private:
+  private:
     friend class Object;
     struct Slot {
         Object* object = nullptr;
@@ -55,7 +55,7 @@ private:
 // A non-owning, checked reference to an object that can be destroyed before the holder.
 template <typename T>
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(T* object) { Reset(object); }
@@ -86,7 +86,7 @@ public:
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.Get() == b.Get(); }
     friend bool operator==(const ObjectRef& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;

@@ -39,7 +39,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -90,7 +90,7 @@ public:
         // Waits for an already running routine to end.
         ChildAwaiter await_transform(RoutineHandle running);
 
-    private:
+      private:
         void MarkSuspended();
     };
 
@@ -108,7 +108,7 @@ public:
     }
     bool Valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_{};
 };

@@ -11,7 +11,7 @@ class GameObject;
 // A set of root objects. The engine keeps the loaded scene and the scene of objects that survive
 // scene loads.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
 
@@ -19,7 +19,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& RootObjects() const { return roots_; }
     bool IsLoaded() const { return loaded_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Transform;

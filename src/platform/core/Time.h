@@ -8,13 +8,13 @@ struct TimeState {
     float deltaTime = 0.0f;          // scaled
     float unscaledDeltaTime = 0.0f;  // real
     float timeScale = 1.0f;
-    double time = 0.0;               // scaled seconds since start
+    double time = 0.0;  // scaled seconds since start
     double unscaledTime = 0.0;
     std::int64_t frameCount = 0;
 };
 
 class Time {
-public:
+  public:
     // The longest frame the runner feeds in after a stall; an injected step is used as given.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 

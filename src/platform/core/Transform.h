@@ -17,7 +17,7 @@ glm::quat QuaternionFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuaternion(const glm::quat& rotation);
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);
     QF_COMPONENT_CLONE(Transform)
@@ -29,7 +29,9 @@ public:
     const glm::vec3& LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& value);
     glm::vec3 LocalEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        SetLocalRotation(QuaternionFromEuler(degrees));
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -73,12 +75,12 @@ public:
     // Hook for derived transforms (the rect transform) that keep their own layout state.
     virtual void CopyFrom(const Transform& other);
 
-protected:
+  protected:
     friend class GameObject;
     void MarkDirty();
     virtual void OnTransformChanged() {}
 
-private:
+  private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -8,7 +8,11 @@ std::unique_ptr<IJavaBridge>& Slot() {
 }
 }  // namespace
 
-IJavaBridge* JavaBridge() { return Slot().get(); }
-void InstallJavaBridge(std::unique_ptr<IJavaBridge> bridge) { Slot() = std::move(bridge); }
+IJavaBridge* JavaBridge() {
+    return Slot().get();
+}
+void InstallJavaBridge(std::unique_ptr<IJavaBridge> bridge) {
+    Slot() = std::move(bridge);
+}
 
 }  // namespace platform::sdk

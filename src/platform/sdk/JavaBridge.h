@@ -15,11 +15,11 @@ struct JavaHandle {
 using JavaRef = std::shared_ptr<JavaHandle>;
 
 // Boxed call arguments: long, int, long[], int[], a Java object or text.
-using JavaValue = std::variant<std::int64_t, std::int32_t, std::vector<std::int64_t>, std::vector<std::int32_t>,
-                               JavaRef, std::string>;
+using JavaValue = std::variant<std::int64_t, std::int32_t, std::vector<std::int64_t>,
+                               std::vector<std::int32_t>, JavaRef, std::string>;
 
 class IJavaBridge {
-public:
+  public:
     virtual ~IJavaBridge() = default;
     virtual JavaRef FindClass(const std::string& name) = 0;
     virtual int GetStaticInt(const JavaRef& javaClass, const std::string& field) = 0;
@@ -27,7 +27,8 @@ public:
     virtual JavaRef CallObject(const JavaRef& object, const std::string& method,
                                const std::vector<JavaValue>& args) = 0;
     virtual bool CallBool(const JavaRef& object, const std::string& method) = 0;
-    virtual void CallVoid(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) = 0;
+    virtual void CallVoid(const JavaRef& object, const std::string& method,
+                          const std::vector<JavaValue>& args) = 0;
     virtual JavaRef CallStaticObject(const JavaRef& javaClass, const std::string& method,
                                      const std::vector<JavaValue>& args) = 0;
 };

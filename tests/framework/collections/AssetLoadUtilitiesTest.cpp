@@ -16,7 +16,8 @@ using platform::assets::TextAsset;
 TEST(AssetLoadUtilities, WaitCallsBackOnceTheOperationIsDone) {
     qf::test::HeadlessWorld world;
     AssetCatalogue::Instance().Clear();
-    AssetCatalogue::Instance().AddGenerated("a", [] { return std::make_shared<TextAsset>("a"); }, {"Set"});
+    AssetCatalogue::Instance().AddGenerated("a", [] { return std::make_shared<TextAsset>("a"); },
+                                            {"Set"});
     std::vector<std::string> events;
     platform::AsyncOperationPtr op = AssetLoadUtilities::LoadAssetsAsync<TextAsset>(
         "Set", [&](std::shared_ptr<TextAsset> t) { events.push_back(t->Text()); });
@@ -33,13 +34,13 @@ TEST(AssetLoadUtilities, InstantiateByKeyUnderAParent) {
     qf::test::HeadlessWorld world;
     world.BuildScene("Arena", [] { GameObject::Create("holder"); });
     AssetCatalogue::Instance().Clear();
-    AssetCatalogue::Instance().AddPrefab("Bullet", [](platform::Transform* parent) {
-        return GameObject::Create("Bullet", parent);
-    });
+    AssetCatalogue::Instance().AddPrefab(
+        "Bullet", [](platform::Transform* parent) { return GameObject::Create("Bullet", parent); });
     GameObject* holder = GameObject::Find("holder");
     ASSERT_NE(holder, nullptr);
     GameObject* made = nullptr;
-    AssetLoadUtilities::InstantiateAsync("Bullet", &holder->transform(), [&](GameObject* o) { made = o; });
+    AssetLoadUtilities::InstantiateAsync("Bullet", &holder->transform(),
+                                         [&](GameObject* o) { made = o; });
     GameObject* loose = nullptr;
     AssetLoadUtilities::InstantiateAsync("Missing", [&](GameObject* o) { loose = o; });
     world.StepFrames(1);

@@ -39,7 +39,7 @@ TEST(InternalPool, HandsOutTheTemplateFirstThenCopiesUnderTheParent) {
 }
 
 class SimplePoolTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override { SimplePool::Release(); }
     qf::test::HeadlessWorld world;
 };
@@ -98,12 +98,15 @@ TEST_F(SimplePoolTest, ParentedSpawnsPlaceLocallyOrInWorld) {
     GameObject* fx = GameObject::Create("Fx");
     GameObject* parent = GameObject::Create("parent");
     parent->transform().SetLocalPosition({10, 0, 0});
-    GameObject* local = SimplePool::Spawn(fx, {1, 0, 0}, glm::quat(1, 0, 0, 0), &parent->transform(), true);
+    GameObject* local =
+        SimplePool::Spawn(fx, {1, 0, 0}, glm::quat(1, 0, 0, 0), &parent->transform(), true);
     EXPECT_NEAR(local->transform().Position().x, 11.0f, 1e-5);
-    GameObject* world_ = SimplePool::Spawn(fx, {1, 0, 0}, glm::quat(1, 0, 0, 0), &parent->transform(), false);
+    GameObject* world_ =
+        SimplePool::Spawn(fx, {1, 0, 0}, glm::quat(1, 0, 0, 0), &parent->transform(), false);
     EXPECT_NEAR(world_->transform().Position().x, 1.0f, 1e-5);
     EXPECT_EQ(world_->Parent(), parent);
-    auto* tagged = SimplePool::Spawn<platform::Transform>(fx, {0, 0, 0}, glm::quat(1, 0, 0, 0), nullptr, false, "Bullet");
+    auto* tagged = SimplePool::Spawn<platform::Transform>(fx, {0, 0, 0}, glm::quat(1, 0, 0, 0),
+                                                          nullptr, false, "Bullet");
     EXPECT_EQ(tagged->gameObject().Tag(), "Bullet");
 }
 

@@ -14,15 +14,19 @@ enum class Item : int { None = -1, Sword = 0, Gun = 1, Shoe = 2 };
 
 template <>
 struct platform::EnumTraits<demo::Crate> {
-    static constexpr std::array<platform::EnumMember<demo::Crate>, 4> members{{{demo::Crate::NONE, "NONE"},
-                                                                               {demo::Crate::BASIC, "BASIC"},
-                                                                               {demo::Crate::RARE, "RARE"},
-                                                                               {demo::Crate::EXOTIC, "EXOTIC"}}};
+    static constexpr std::array<platform::EnumMember<demo::Crate>, 4> members{
+        {{demo::Crate::NONE, "NONE"},
+         {demo::Crate::BASIC, "BASIC"},
+         {demo::Crate::RARE, "RARE"},
+         {demo::Crate::EXOTIC, "EXOTIC"}}};
 };
 template <>
 struct platform::EnumTraits<demo::Item> {
     static constexpr std::array<platform::EnumMember<demo::Item>, 4> members{
-        {{demo::Item::None, "None"}, {demo::Item::Sword, "Sword"}, {demo::Item::Gun, "Gun"}, {demo::Item::Shoe, "Shoe"}}};
+        {{demo::Item::None, "None"},
+         {demo::Item::Sword, "Sword"},
+         {demo::Item::Gun, "Gun"},
+         {demo::Item::Shoe, "Shoe"}}};
 };
 
 namespace {
@@ -39,7 +43,8 @@ auto Outcomes(F draw) {
 
 TEST(Random, IntegerRangesIncludeBothEnds) {
     CommonExtensions::SetSeed(1);
-    EXPECT_EQ(Outcomes([] { return CommonExtensions::Random(5); }), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Outcomes([] { return CommonExtensions::Random(5); }),
+              (std::set<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(Outcomes([] { return CommonExtensions::Random({2, 4}); }), (std::set<int>{2, 3, 4}));
     EXPECT_EQ(Outcomes([] { return CommonExtensions::Random({7, 7}); }), (std::set<int>{7}));
 }
@@ -73,7 +78,9 @@ TEST(Random, DecimalDrawsLieOnTheirGridAndReachBothEnds) {
 
 TEST(Random, DecimalRangeUsesTheSameGrid) {
     CommonExtensions::SetSeed(3);
-    const auto seen = Outcomes([] { return CommonExtensions::Random(std::pair<float, float>{0.2f, 0.4f}, 0); });
+    const auto seen = Outcomes([] {
+        return CommonExtensions::Random(std::pair<float, float>{0.2f, 0.4f}, 0);
+    });
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_NEAR(*seen.begin(), 0.2f, 1e-6);
     EXPECT_NEAR(*seen.rbegin(), 0.4f, 1e-6);
@@ -86,15 +93,22 @@ TEST(Random, EnumerationNeverYieldsTheLastListedMember) {
     // -1 is listed last (read as unsigned), so None is the one left out.
     EXPECT_EQ(Outcomes([] { return CommonExtensions::Random<demo::Item>(); }),
               (std::set<demo::Item>{demo::Item::Sword, demo::Item::Gun, demo::Item::Shoe}));
-    EXPECT_EQ(Outcomes([] { return CommonExtensions::Random<demo::Crate>(std::vector{demo::Crate::NONE}); }),
+    EXPECT_EQ(Outcomes([] {
+                  return CommonExtensions::Random<demo::Crate>(std::vector{demo::Crate::NONE});
+              }),
               (std::set<demo::Crate>{demo::Crate::BASIC, demo::Crate::RARE}));
 }
 
 TEST(Random, EnumerationRangesByListingPosition) {
     CommonExtensions::SetSeed(5);
-    EXPECT_EQ(Outcomes([] { return CommonExtensions::Random(std::pair{demo::Crate::BASIC, demo::Crate::EXOTIC}); }),
-              (std::set<demo::Crate>{demo::Crate::BASIC, demo::Crate::RARE, demo::Crate::EXOTIC}));
-    EXPECT_EQ(Outcomes([] { return CommonExtensions::Random(std::pair{demo::Crate::RARE, demo::Crate::RARE}); }),
+    EXPECT_EQ(
+        Outcomes([] {
+            return CommonExtensions::Random(std::pair{demo::Crate::BASIC, demo::Crate::EXOTIC});
+        }),
+        (std::set<demo::Crate>{demo::Crate::BASIC, demo::Crate::RARE, demo::Crate::EXOTIC}));
+    EXPECT_EQ(Outcomes([] {
+                  return CommonExtensions::Random(std::pair{demo::Crate::RARE, demo::Crate::RARE});
+              }),
               (std::set<demo::Crate>{demo::Crate::RARE}));
 }
 
@@ -122,7 +136,8 @@ TEST(CommonExtensions, ValueHelpers) {
     EXPECT_EQ(CommonExtensions::ClaimMax(3, 5), 3);
     EXPECT_EQ(CommonExtensions::Abs(-2147483647 - 1), 2147483648.0f);
     EXPECT_TRUE(CommonExtensions::Contains(std::vector<int>{1, 2}, 2));
-    EXPECT_EQ(CommonExtensions::ToArray(std::map<int, char>{{2, 'b'}, {1, 'a'}}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(CommonExtensions::ToArray(std::map<int, char>{{2, 'b'}, {1, 'a'}}),
+              (std::vector<int>{1, 2}));
 }
 
 TEST(CommonExtensions, TryStopRoutineStopsAndClearsTheHandle) {

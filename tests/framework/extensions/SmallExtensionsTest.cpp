@@ -35,7 +35,8 @@ TEST(ButtonExtensions, SetActionKeepsOneRuntimeActionAndThePersistentOnes) {
 TEST(AnimationEventCallback, DoneRaisesOnDoneFromTheClipEvent) {
     qf::test::HeadlessWorld world;
     platform::GameObject* object = platform::GameObject::Create("reveal");
-    auto* callback = object->AddComponent<QuorvaneFighter::Scripts::Helpers::AnimationEventCallback>();
+    auto* callback =
+        object->AddComponent<QuorvaneFighter::Scripts::Helpers::AnimationEventCallback>();
     int done = 0;
     callback->Done();  // no handlers: nothing happens
     callback->onDone.Subscribe([&] { ++done; });
@@ -46,7 +47,7 @@ TEST(AnimationEventCallback, DoneRaisesOnDoneFromTheClipEvent) {
 
 // Records the Java calls, as an Android build's bridge would see them.
 class RecordingBridge : public platform::sdk::IJavaBridge {
-public:
+  public:
     explicit RecordingBridge(int sdk, std::vector<std::string>& calls) : sdk_(sdk), calls_(calls) {}
     JavaRef FindClass(const std::string& name) override {
         calls_.push_back("class " + name);
@@ -60,7 +61,8 @@ public:
         calls_.push_back("object " + field);
         return std::make_shared<platform::sdk::JavaHandle>();
     }
-    JavaRef CallObject(const JavaRef&, const std::string& method, const std::vector<JavaValue>&) override {
+    JavaRef CallObject(const JavaRef&, const std::string& method,
+                       const std::vector<JavaValue>&) override {
         calls_.push_back("call " + method);
         return std::make_shared<platform::sdk::JavaHandle>();
     }
@@ -68,7 +70,8 @@ public:
         calls_.push_back("bool " + method);
         return true;
     }
-    void CallVoid(const JavaRef&, const std::string& method, const std::vector<JavaValue>& args) override {
+    void CallVoid(const JavaRef&, const std::string& method,
+                  const std::vector<JavaValue>& args) override {
         std::string line = "void " + method;
         for (const auto& a : args) {
             if (auto* l = std::get_if<std::int64_t>(&a)) line += " " + std::to_string(*l);
@@ -77,7 +80,8 @@ public:
         }
         calls_.push_back(line);
     }
-    JavaRef CallStaticObject(const JavaRef&, const std::string& method, const std::vector<JavaValue>& args) override {
+    JavaRef CallStaticObject(const JavaRef&, const std::string& method,
+                             const std::vector<JavaValue>& args) override {
         std::string line = "static " + method;
         for (const auto& a : args) {
             if (auto* l = std::get_if<std::int64_t>(&a)) line += " " + std::to_string(*l);
@@ -87,13 +91,13 @@ public:
         return std::make_shared<platform::sdk::JavaHandle>();
     }
 
-private:
+  private:
     int sdk_;
     std::vector<std::string>& calls_;
 };
 
 class AndroidVibrationTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         platform::sdk::InstallJavaBridge(nullptr);
         BaseFeatures::AndroidVibration::Reset();
@@ -116,12 +120,14 @@ TEST_F(AndroidVibrationTest, ModernDevicesVibrateThroughEffects) {
     std::vector<std::string> calls;
     platform::sdk::InstallJavaBridge(std::make_unique<RecordingBridge>(30, calls));
     BaseFeatures::AndroidVibration::Initialise();
-    EXPECT_TRUE(world.Logged(
-        "Android Vibration support: Use modern API:True, Supports vibration:True, Supports Amplitude Control:True"));
+    EXPECT_TRUE(
+        world.Logged("Android Vibration support: Use modern API:True, Supports vibration:True, "
+                     "Supports Amplitude Control:True"));
     calls.clear();
     BaseFeatures::AndroidVibration::CreateOneShot(300, -1);
     BaseFeatures::AndroidVibration::CreateOneShot(0, -1);  // nothing for zero length
-    EXPECT_EQ(calls, (std::vector<std::string>{"static createOneShot 300 i255", "void vibrate effect"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"static createOneShot 300 i255", "void vibrate effect"}));
 }
 
 TEST_F(AndroidVibrationTest, LegacyDevicesVibrateWithDurations) {

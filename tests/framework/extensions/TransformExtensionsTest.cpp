@@ -9,7 +9,9 @@ using BaseFeatures::TransformExtensions;
 using platform::GameObject;
 using platform::Transform;
 
-Transform* Child(Transform* parent, const char* name) { return &GameObject::Create(name, parent)->transform(); }
+Transform* Child(Transform* parent, const char* name) {
+    return &GameObject::Create(name, parent)->transform();
+}
 
 TEST(FindDeepChilds, ReturnsTheShallowestMatchBreadthFirst) {
     qf::test::HeadlessWorld world;
@@ -27,7 +29,8 @@ TEST(FindDeepChilds, NeverMatchesTheStartAndLogsAMiss) {
     Transform* root = &GameObject::Create("root")->transform();
     Child(root, "a");
     EXPECT_EQ(TransformExtensions::FindDeepChilds(root, "root"), nullptr);
-    EXPECT_TRUE(world.Logged("Error! Not found object with name \"root\" - is child of object \"root\""));
+    EXPECT_TRUE(
+        world.Logged("Error! Not found object with name \"root\" - is child of object \"root\""));
 }
 
 TEST(FindDeepChilds, KeysSearchUnderThePreviousResultAndPathsWork) {
@@ -36,10 +39,14 @@ TEST(FindDeepChilds, KeysSearchUnderThePreviousResultAndPathsWork) {
     Transform* panel = Child(Child(root, "canvas"), "panel");
     Transform* button = Child(Child(panel, "row"), "btnOk");
     Child(root, "btnOk");  // a shallower one outside the panel
-    EXPECT_EQ(TransformExtensions::FindDeepChilds(root, std::vector<std::string>{"panel", "btnOk"}), button);
+    EXPECT_EQ(TransformExtensions::FindDeepChilds(root, std::vector<std::string>{"panel", "btnOk"}),
+              button);
     EXPECT_EQ(TransformExtensions::FindDeepChilds(root, "panel/row/btnOk"), button);
-    EXPECT_EQ(TransformExtensions::FindDeepChilds(root, std::vector<std::string>{"nothing", "btnOk"}), nullptr);
-    EXPECT_EQ(TransformExtensions::FindDeepChilds<platform::Transform>(root, "row"), panel->Find("row"));
+    EXPECT_EQ(
+        TransformExtensions::FindDeepChilds(root, std::vector<std::string>{"nothing", "btnOk"}),
+        nullptr);
+    EXPECT_EQ(TransformExtensions::FindDeepChilds<platform::Transform>(root, "row"),
+              panel->Find("row"));
 }
 
 }  // namespace

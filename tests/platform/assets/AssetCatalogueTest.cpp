@@ -14,14 +14,16 @@ using platform::assets::AssetCatalogue;
 using platform::assets::TextAsset;
 
 class AssetCatalogueTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         catalogue.Clear();
         catalogue.SetRoot(world.DataDir());
-        catalogue.RegisterLoader("Text", [](const std::filesystem::path& file) -> platform::assets::AssetPtr {
-            std::ifstream in(file);
-            return std::make_shared<TextAsset>(std::string(std::istreambuf_iterator<char>(in), {}));
-        });
+        catalogue.RegisterLoader(
+            "Text", [](const std::filesystem::path& file) -> platform::assets::AssetPtr {
+                std::ifstream in(file);
+                return std::make_shared<TextAsset>(
+                    std::string(std::istreambuf_iterator<char>(in), {}));
+            });
     }
     void TearDown() override {
         catalogue.Clear();
@@ -40,7 +42,8 @@ TEST_F(AssetCatalogueTest, LoadCompletesOnALaterFrame) {
     Write("greeting.txt", "hello");
     catalogue.AddFile("greeting", "Text", "greeting.txt");
     std::shared_ptr<TextAsset> got;
-    auto op = catalogue.LoadAssetAsync<TextAsset>("greeting", [&](std::shared_ptr<TextAsset> a) { got = a; });
+    auto op = catalogue.LoadAssetAsync<TextAsset>("greeting",
+                                                  [&](std::shared_ptr<TextAsset> a) { got = a; });
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(got, nullptr);
     world.StepFrames(1);
@@ -91,7 +94,8 @@ TEST_F(AssetCatalogueTest, LabelLoadCallsBackPerAssetThenOnceWhenAllAreDone) {
 }
 
 TEST_F(AssetCatalogueTest, ManifestRegistersFilesWithLabels) {
-    Write("catalogue.json", R"({"assets":[{"address":"w1","type":"Text","file":"w1.txt","labels":["DataWeapon"]},
+    Write("catalogue.json",
+          R"({"assets":[{"address":"w1","type":"Text","file":"w1.txt","labels":["DataWeapon"]},
                                           {"address":7}]})");
     Write("w1.txt", "weapon");
     ASSERT_TRUE(catalogue.LoadManifest());
@@ -111,7 +115,8 @@ TEST_F(AssetCatalogueTest, PrefabIsBuiltUnderItsParentOnALaterFrame) {
     });
     platform::GameObject* holder = platform::GameObject::Create("holder");
     platform::GameObject* made = nullptr;
-    catalogue.InstantiateAsync("Crate", &holder->transform(), [&](platform::GameObject* o) { made = o; });
+    catalogue.InstantiateAsync("Crate", &holder->transform(),
+                               [&](platform::GameObject* o) { made = o; });
     EXPECT_EQ(made, nullptr);
     world.StepFrames(1);
     ASSERT_NE(made, nullptr);

@@ -12,7 +12,7 @@ TEST(Event, InvocationSeesTheListAsItWasWhenItBegan) {
     platform::Subscription second;
     platform::Subscription first = event.Subscribe([&] {
         calls.push_back(1);
-        event.Unsubscribe(second);                    // removed later in the order: still runs now
+        event.Unsubscribe(second);                     // removed later in the order: still runs now
         event.Subscribe([&] { calls.push_back(3); });  // added during the run: from next time
     });
     second = event.Subscribe([&] { calls.push_back(2); });

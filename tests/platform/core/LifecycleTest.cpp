@@ -14,7 +14,7 @@ using platform::GameObject;
 std::vector<std::string> g_calls;
 
 class Recorder : public platform::Component {
-public:
+  public:
     QF_COMPONENT_CLONE(Recorder)
     void Awake() override { g_calls.push_back("Awake"); }
     void OnEnable() override { g_calls.push_back("OnEnable"); }
@@ -44,77 +44,79 @@ TEST_P(LifecycleTable, ProducesTheCallsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, LifecycleTable,
-    testing::Values(
-        LifecycleCase{"AddedToActiveObject",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          r = o->AddComponent<Recorder>();
-                          w.StepFrames(1);
-                      },
-                      {"Awake", "OnEnable", "Start", "Update", "LateUpdate"}},
-        LifecycleCase{"AddedToInactiveObjectWaitsForActivation",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          o->SetActive(false);
-                          r = o->AddComponent<Recorder>();
-                          w.StepFrames(1);
-                          g_calls.push_back("|");
-                          o->SetActive(true);
-                      },
-                      {"|", "Awake", "OnEnable"}},
-        LifecycleCase{"DisabledBeforeStartStartsWhenEnabled",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          r = o->AddComponent<Recorder>();
-                          r->SetEnabled(false);
-                          w.StepFrames(1);
-                          r->SetEnabled(true);
-                          w.StepFrames(1);
-                      },
-                      {"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update", "LateUpdate"}},
-        LifecycleCase{"DeactivatedParentDisablesChild",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("parent");
-                          GameObject* child = GameObject::Create("child", &o->transform());
-                          r = child->AddComponent<Recorder>();
-                          w.StepFrames(1);
-                          g_calls.clear();
-                          o->SetActive(false);
-                          w.StepFrames(1);
-                          o->SetActive(true);
-                      },
-                      {"OnDisable", "OnEnable"}},
-        LifecycleCase{"DestroyIsDeferredToTheEndOfTheFrame",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          r = o->AddComponent<Recorder>();
-                          w.StepFrames(1);
-                          g_calls.clear();
-                          GameObject::Destroy(o);
-                          g_calls.push_back("|");
-                          w.StepFrames(1);
-                      },
-                      {"|", "Update", "LateUpdate", "OnDisable", "OnDestroy"}},
-        LifecycleCase{"NeverActiveObjectGetsNoDestroyCallback",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          o->SetActive(false);
-                          r = o->AddComponent<Recorder>();
-                          GameObject::Destroy(o);
-                          w.StepFrames(1);
-                      },
-                      {}},
-        LifecycleCase{"DestroyingAComponentKeepsItsObject",
-                      [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
-                          o = GameObject::Create("a");
-                          r = o->AddComponent<Recorder>();
-                          w.StepFrames(1);
-                          g_calls.clear();
-                          GameObject::Destroy(r);
-                          w.StepFrames(2);
-                          g_calls.push_back(o->GetComponent<Recorder>() ? "still there" : "gone");
-                      },
-                      {"Update", "LateUpdate", "OnDisable", "OnDestroy", "gone"}}),
+    testing::Values(LifecycleCase{"AddedToActiveObject",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      r = o->AddComponent<Recorder>();
+                                      w.StepFrames(1);
+                                  },
+                                  {"Awake", "OnEnable", "Start", "Update", "LateUpdate"}},
+                    LifecycleCase{"AddedToInactiveObjectWaitsForActivation",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      o->SetActive(false);
+                                      r = o->AddComponent<Recorder>();
+                                      w.StepFrames(1);
+                                      g_calls.push_back("|");
+                                      o->SetActive(true);
+                                  },
+                                  {"|", "Awake", "OnEnable"}},
+                    LifecycleCase{"DisabledBeforeStartStartsWhenEnabled",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      r = o->AddComponent<Recorder>();
+                                      r->SetEnabled(false);
+                                      w.StepFrames(1);
+                                      r->SetEnabled(true);
+                                      w.StepFrames(1);
+                                  },
+                                  {"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update",
+                                   "LateUpdate"}},
+                    LifecycleCase{"DeactivatedParentDisablesChild",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("parent");
+                                      GameObject* child =
+                                          GameObject::Create("child", &o->transform());
+                                      r = child->AddComponent<Recorder>();
+                                      w.StepFrames(1);
+                                      g_calls.clear();
+                                      o->SetActive(false);
+                                      w.StepFrames(1);
+                                      o->SetActive(true);
+                                  },
+                                  {"OnDisable", "OnEnable"}},
+                    LifecycleCase{"DestroyIsDeferredToTheEndOfTheFrame",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      r = o->AddComponent<Recorder>();
+                                      w.StepFrames(1);
+                                      g_calls.clear();
+                                      GameObject::Destroy(o);
+                                      g_calls.push_back("|");
+                                      w.StepFrames(1);
+                                  },
+                                  {"|", "Update", "LateUpdate", "OnDisable", "OnDestroy"}},
+                    LifecycleCase{"NeverActiveObjectGetsNoDestroyCallback",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      o->SetActive(false);
+                                      r = o->AddComponent<Recorder>();
+                                      GameObject::Destroy(o);
+                                      w.StepFrames(1);
+                                  },
+                                  {}},
+                    LifecycleCase{"DestroyingAComponentKeepsItsObject",
+                                  [](qf::test::HeadlessWorld& w, GameObject*& o, Recorder*& r) {
+                                      o = GameObject::Create("a");
+                                      r = o->AddComponent<Recorder>();
+                                      w.StepFrames(1);
+                                      g_calls.clear();
+                                      GameObject::Destroy(r);
+                                      w.StepFrames(2);
+                                      g_calls.push_back(o->GetComponent<Recorder>() ? "still there"
+                                                                                    : "gone");
+                                  },
+                                  {"Update", "LateUpdate", "OnDisable", "OnDestroy", "gone"}}),
     [](const testing::TestParamInfo<LifecycleCase>& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, ComponentEnabledDuringUpdateStartsNextFrame) {
@@ -132,14 +134,17 @@ TEST(Lifecycle, ComponentEnabledDuringUpdateStartsNextFrame) {
     world.StepFrames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Awake", "OnEnable"}));
     world.StepFrames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, AwakeSeesTheWholeSubtreeActive) {
     qf::test::HeadlessWorld world;
     struct Probe : platform::Component {
         bool childActiveAtAwake = false;
-        void Awake() override { childActiveAtAwake = transform().GetChild(0)->gameObject().ActiveInHierarchy(); }
+        void Awake() override {
+            childActiveAtAwake = transform().GetChild(0)->gameObject().ActiveInHierarchy();
+        }
     };
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);

@@ -111,7 +111,8 @@ TEST(Routine, InnerRoutineRunsToItsEndBeforeTheOuterGoesOn) {
     r->StartCoroutine(r->Outer());
     EXPECT_EQ(r->log, (std::vector<std::string>{"outer start", "inner start"}));
     world.StepFrames(1);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(r->log,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
 }
 
 TEST(Routine, ConditionAndOperationWaits) {

@@ -10,7 +10,9 @@ namespace {
 using platform::EulerFromQuaternion;
 using platform::QuaternionFromEuler;
 
-bool SameRotation(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
+bool SameRotation(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f;
+}
 
 struct EulerCase {
     glm::vec3 in;
@@ -30,16 +32,15 @@ TEST_P(EulerRoundTrip, ReadsBackInRangeAndSameRotation) {
     EXPECT_TRUE(SameRotation(QuaternionFromEuler(back), q));
 }
 
-INSTANTIATE_TEST_SUITE_P(WrapPoints, EulerRoundTrip,
-                         testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, 180, 0}, {0, 180, 0}},
-                                         EulerCase{{0, 0, 180}, {0, 0, 180}},
-                                         EulerCase{{180, 0, 0}, {0, 180, 180}},
-                                         EulerCase{{0, 359.9f, 0}, {0, 359.9f, 0}},
-                                         EulerCase{{0, 0, 359.9f}, {0, 0, 359.9f}},
-                                         EulerCase{{-90, 0, 0}, {270, 0, 0}}, EulerCase{{0, -90, 0}, {0, 270, 0}},
-                                         EulerCase{{0, 0, -90}, {0, 0, 270}},
-                                         EulerCase{{30, 45, 60}, {30, 45, 60}},
-                                         EulerCase{{-30, 400, -10}, {330, 40, 350}}));
+INSTANTIATE_TEST_SUITE_P(
+    WrapPoints, EulerRoundTrip,
+    testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, 180, 0}, {0, 180, 0}},
+                    EulerCase{{0, 0, 180}, {0, 0, 180}}, EulerCase{{180, 0, 0}, {0, 180, 180}},
+                    EulerCase{{0, 359.9f, 0}, {0, 359.9f, 0}},
+                    EulerCase{{0, 0, 359.9f}, {0, 0, 359.9f}}, EulerCase{{-90, 0, 0}, {270, 0, 0}},
+                    EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 0, -90}, {0, 0, 270}},
+                    EulerCase{{30, 45, 60}, {30, 45, 60}},
+                    EulerCase{{-30, 400, -10}, {330, 40, 350}}));
 
 TEST(Transform, EulerOrderIsZThenXThenY) {
     // Z first turns +X to +Y; X then tips +Y to +Z; Y then turns +Z to +X.
@@ -67,7 +68,8 @@ TEST(Transform, WorldAndLocalConvertThroughTheParentChain) {
     child->transform().SetPosition({0, 0, 5});
     EXPECT_NEAR(glm::length(child->transform().LocalPosition()), 0.0f, 1e-5);
 
-    const glm::vec3 local = root->transform().InverseTransformPoint(root->transform().TransformPoint({1, 2, 3}));
+    const glm::vec3 local =
+        root->transform().InverseTransformPoint(root->transform().TransformPoint({1, 2, 3}));
     EXPECT_NEAR(local.y, 2.0f, 1e-4);
 
     child->transform().SetRotation(QuaternionFromEuler({0, 90, 0}));
