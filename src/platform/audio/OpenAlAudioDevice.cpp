@@ -1,0 +1,221 @@
+#include "platform/audio/OpenAlAudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace platform::audio {
+namespace {
+
+bool Clear() {
+    return alGetError() == AL_NO_ERROR;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string& error) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        error = "no sound output device could be opened";
+        return nullptr;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        error = "the sound device refused a playback context";
+        return nullptr;
+    }
+    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alListenerf(AL_GAIN, 1.0f);
+    Clear();
+    return std::unique_ptr<OpenAlAudioDevice>(
+        new OpenAlAudioDevice(device, context, name ? name : "OpenAL"));
+}
+
+OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context, std::string name)
+    : device_(device), context_(context), name_(std::move(name)) {}
+
+OpenAlAudioDevice::~OpenAlAudioDevice() {
+    for (Voice& v : voices_) {
+        if (v.source == 0) continue;
+        alSourceStop(v.source);
+        alDeleteSources(1, &v.source);
+    }
+    for (auto& [clip, upload] : uploads_) alDeleteBuffers(1, &upload.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) {
+    if (voice == 0 || voice > voices_.size() || voices_[voice - 1].source == 0) return nullptr;
+    return &voices_[voice - 1];
+}
+
+const OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) const {
+    return const_cast<OpenAlAudioDevice*>(this)->Find(voice);
+}
+
+VoiceId OpenAlAudioDevice::CreateVoice() {
+    Clear();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!Clear() || source == 0) {
+        if (!loggedOutOfSources_) {
+            Debug::LogError("The sound device has no more voices; further sounds stay silent");
+            loggedOutOfSources_ = true;
+        }
+        return 0;
+    }
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    VoiceId id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        voices_.emplace_back();
+        id = static_cast<VoiceId>(voices_.size());
+    }
+    voices_[id - 1] = Voice{source, nullptr, false};
+    return id;
+}
+
+void OpenAlAudioDevice::DestroyVoice(VoiceId voice) {
+    Voice* v = Find(voice);
+    if (!v) return;
+    alSourceStop(v->source);
+    alSourcei(v->source, AL_BUFFER, 0);
+    alDeleteSources(1, &v->source);
+    *v = Voice{};
+    free_.push_back(voice);
+}
+
+unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {
+    auto it = uploads_.find(clip.get());
+    if (it != uploads_.end()) {
+        if (it->second.clip.lock() == clip) return it->second.buffer;
+        // Another clip now lives at the address of one that died.
+        alDeleteBuffers(1, &it->second.buffer);
+        uploads_.erase(it);
+    }
+    ReleaseUnusedBuffers();
+    if (clip->Samples().empty() || (clip->Channels() != 1 && clip->Channels() != 2)) return 0;
+    Clear();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const ALenum format = clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    alBufferData(buffer, format, clip->Samples().data(),
+                 static_cast<ALsizei>(clip->Samples().size() * sizeof(std::int16_t)),
+                 clip->Frequency());
+    if (!Clear()) {
+        Debug::LogError("Sound '" + clip->Name() + "' could not be handed to the sound device");
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    clip->deviceBuffer = buffer;
+    uploads_[clip.get()] = Upload{clip, buffer};
+    return buffer;
+}
+
+void OpenAlAudioDevice::ReleaseUnusedBuffers() {
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.clip.expired()) {
+            alDeleteBuffers(1, &it->second.buffer);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void OpenAlAudioDevice::SetClip(VoiceId voice, std::shared_ptr<AudioClip> clip) {
+    Voice* v = Find(voice);
+    if (!v) return;
+    alSourceStop(v->source);
+    alSourcei(v->source, AL_BUFFER, 0);
+    v->clip = std::move(clip);
+    if (v->clip) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(BufferFor(v->clip)));
+    Clear();
+}
+
+void OpenAlAudioDevice::SetLoop(VoiceId voice, bool loop) {
+    if (Voice* v = Find(voice)) {
+        v->loop = loop;
+        alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+}
+
+void OpenAlAudioDevice::SetPitch(VoiceId voice, float pitch) {
+    // AL cannot hold a source still; the smallest step it takes stands in for 0.
+    if (Voice* v = Find(voice))
+        alSourcef(v->source, AL_PITCH, std::clamp(pitch, 0.001f, kMaxPitch));
+}
+
+void OpenAlAudioDevice::SetGain(VoiceId voice, float gain) {
+    if (Voice* v = Find(voice)) alSourcef(v->source, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
+}
+
+void OpenAlAudioDevice::Play(VoiceId voice, float offsetSeconds) {
+    Voice* v = Find(voice);
+    if (!v) return;
+    alSourceStop(v->source);
+    const float length = v->clip ? v->clip->Length() : 0.0f;
+    float offset = std::max(0.0f, offsetSeconds);
+    if (length <= 0.0f || (!v->loop && offset >= length)) return;
+    if (offset >= length) offset = std::fmod(offset, length);
+    alSourceRewind(v->source);
+    alSourcePlay(v->source);
+    if (offset > 0.0f) alSourcef(v->source, AL_SEC_OFFSET, offset);
+    Clear();
+}
+
+void OpenAlAudioDevice::Stop(VoiceId voice) {
+    if (Voice* v = Find(voice)) {
+        alSourceStop(v->source);
+        alSourceRewind(v->source);
+    }
+}
+
+bool OpenAlAudioDevice::IsPlaying(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    if (!v) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+float OpenAlAudioDevice::Position(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    if (!v) return 0.0f;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void OpenAlAudioDevice::Seek(VoiceId voice, float seconds) {
+    Voice* v = Find(voice);
+    if (!v || !v->clip) return;
+    const float length = v->clip->Length();
+    float target = std::max(0.0f, seconds);
+    if (target >= length) {
+        if (!v->loop) {
+            Stop(voice);
+            return;
+        }
+        target = std::fmod(target, length);
+    }
+    alSourcef(v->source, AL_SEC_OFFSET, target);
+    Clear();
+}
+
+void OpenAlAudioDevice::Advance(float) {}
+
+}  // namespace platform::audio
