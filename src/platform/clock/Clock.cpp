@@ -21,14 +21,21 @@ std::int64_t SystemClock::UtcNowTicks() const {
 }
 
 std::int64_t SystemClock::LocalOffsetTicks(std::int64_t utcTicks) const {
-    const std::time_t seconds = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
+    const std::time_t seconds =
+        static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
     return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
-IClock& Current() { return *Slot(); }
-void SetCurrent(std::shared_ptr<IClock> clock) { Slot() = std::move(clock); }
-void ResetToSystem() { Slot() = std::make_shared<SystemClock>(); }
+IClock& Current() {
+    return *Slot();
+}
+void SetCurrent(std::shared_ptr<IClock> clock) {
+    Slot() = std::move(clock);
+}
+void ResetToSystem() {
+    Slot() = std::make_shared<SystemClock>();
+}
 
 }  // namespace platform::clock

@@ -10,7 +10,7 @@ namespace platform::clock {
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     virtual std::int64_t UtcNowTicks() const = 0;
     // Offset of local time from UTC at the given UTC instant, in ticks.
@@ -19,22 +19,23 @@ public:
 
 // The system clock and zone.
 class SystemClock final : public IClock {
-public:
+  public:
     std::int64_t UtcNowTicks() const override;
     std::int64_t LocalOffsetTicks(std::int64_t utcTicks) const override;
 };
 
 // A clock that stands still until moved; for tests and scripted runs.
 class ManualClock final : public IClock {
-public:
-    ManualClock(std::int64_t utcTicks, std::int64_t offsetTicks) : now_(utcTicks), offset_(offsetTicks) {}
+  public:
+    ManualClock(std::int64_t utcTicks, std::int64_t offsetTicks)
+        : now_(utcTicks), offset_(offsetTicks) {}
     std::int64_t UtcNowTicks() const override { return now_; }
     std::int64_t LocalOffsetTicks(std::int64_t) const override { return offset_; }
     void Set(std::int64_t utcTicks) { now_ = utcTicks; }
     void Advance(std::int64_t ticks) { now_ += ticks; }
     void SetOffset(std::int64_t offsetTicks) { offset_ = offsetTicks; }
 
-private:
+  private:
     std::int64_t now_;
     std::int64_t offset_;
 };

@@ -1,0 +1,47 @@
+#include "platform/prefs/DumpProfile.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/ProfileFile.h"
+
+namespace platform::prefs {
+
+int DumpProfile(const std::filesystem::path& dataDir, std::ostream& out) {
+    const std::filesystem::path path = dataDir / kProfileFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "quorvane-fighter: no profile at '" << path.string() << "'\n";
+        return 1;
+    }
+    ProfileFile file;
+    std::string error, skipped;
+    std::map<std::string, PrefValue> values;
+    if (!file.Open(path, true, error) || !file.ReadAll(values, skipped, error)) {
+        std::cerr << "quorvane-fighter: the profile '" << path.string()
+                  << "' cannot be read: " << error << "\n";
+        return 1;
+    }
+    if (!skipped.empty())
+        std::cerr << "quorvane-fighter: rows of an unknown form skipped: " << skipped << "\n";
+    for (const auto& [key, v] : values) {
+        nlohmann::ordered_json line;
+        line["key"] = key;
+        line["type"] = std::string(TypeName(v.type));
+        switch (v.type) {
+            case ValueType::Int:
+                line["value"] = v.i;
+                break;
+            case ValueType::Float:
+                line["value"] = v.f;
+                break;
+            case ValueType::String:
+                line["value"] = v.s;
+                break;
+        }
+        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    }
+    return 0;
+}
+
+}  // namespace platform::prefs

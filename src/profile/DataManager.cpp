@@ -1,0 +1,329 @@
+#include "profile/DataManager.h"
+
+#include "content/items/EnemyRoster.h"
+#include "framework/collections/AssetLoadUtilities.h"
+#include "framework/extensions/DebugExtensions.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "profile/AdminKey.h"
+#include "profile/BasePrefs.h"
+#include "profile/RandomUtilities.h"
+#include "profile/StoredText.h"
+#include "profile/definitions/PreferenceKeys.h"
+#include "profile/definitions/Tags.h"
+#include "services/RemoteConfigHandle.h"
+
+namespace QuorvaneFighter::Scripts {
+
+using BaseFeatures::Utilities::BasePrefs;
+using Definition::PreferenceKeys;
+using Definition::Enums::CrateType;
+using platform::prefs::PlayerPrefs;
+
+namespace {
+constexpr int kCrateSlots = 4;
+
+DataManager::ItemModel NewRecord(DataManager::ItemIdentifier id, int ticket, bool unlocked) {
+    return DataManager::ItemModel{id, Definition::Enums::ItemRank::普通, 1, ticket, unlocked};
+}
+}  // namespace
+
+std::function<int()> DataManager::enemyCount_ = [] {
+    return static_cast<int>(Content::kEnemyRoster.size());
+};
+
+platform::Event<>& DataManager::OnLoaded() {
+    static platform::Event<> event;
+    return event;
+}
+
+void DataManager::CreateSingleton() {
+    // Published only once built: code run from the constructor cannot reach Singleton.
+    std::unique_ptr<DataManager> built(new DataManager());
+    singleton_ = std::move(built);
+}
+
+void DataManager::DestroySingleton() {
+    singleton_.reset();
+}
+
+DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
+    std::weak_ptr<DataManager*> self = self_;
+    BaseFeatures::AssetLoadUtilities::LoadAssetsAsync<WeaponProperties>(
+        Definition::Tags::Label_Data_Weapon,
+        [self](std::shared_ptr<WeaponProperties> asset) {
+            if (auto s = self.lock()) (*s)->DataWeapons[asset->Id] = std::move(asset);
+        },
+        [self] {
+            auto s = self.lock();
+            if (!s) return;
+            (*s)->loaded_ = true;
+            for (const auto& m : platform::EnumTraits<ItemIdentifier>::members) {
+                if (!(*s)->DataWeapons.count(m.value)) {
+                    platform::Debug::LogError("Item properties missing for " + std::string(m.name));
+                }
+            }
+            OnLoaded().Invoke();
+        });
+
+    LoadInventory();
+    _gold = PlayerPrefs::GetInt(PreferenceKeys::GOLD, 0);
+    _gem = PlayerPrefs::GetInt(PreferenceKeys::GEM, 0);
+    _weaponRight = BasePrefs::GetEnum(PreferenceKeys::WEAPON_RIGHT, ItemIdentifier::None);
+    _weaponLeft = BasePrefs::GetEnum(PreferenceKeys::WEAPON_LEFT, ItemIdentifier::None);
+    _armor = BasePrefs::GetEnum(PreferenceKeys::ARMOR, ItemIdentifier::None);
+    _shoe = BasePrefs::GetEnum(PreferenceKeys::SHOE, ItemIdentifier::None);
+    _shield = BasePrefs::GetEnum(PreferenceKeys::SHIELD, ItemIdentifier::None);
+    _indexEnemy = PlayerPrefs::GetInt(PreferenceKeys::INDEX_ENEMY, 0);
+    _indexStage = PlayerPrefs::GetInt(PreferenceKeys::INDEX_STAGE, 0);
+    LoadCrates();
+    Guideline = std::make_unique<Tutorial::TutorialData>();
+    _preloadAudios = std::make_unique<Audios::PreloadAudios>();
+    API::CloudServices::RemoteConfigHandle::Initialize();
+}
+
+DataManager::~DataManager() = default;
+
+void DataManager::LoadInventory() {
+    if (PlayerPrefs::HasKey(PreferenceKeys::INVENTORY)) {
+        const std::string text = PlayerPrefs::GetString(PreferenceKeys::INVENTORY);
+        std::string error;
+        if (ProfileJson::ReadInventory(text, ItemDictionary, error)) {
+            if (!ItemDictionary.ContainsKey(ItemIdentifier::None)) {
+                // Empty slots read the bare hand's record; without it every lookup would fail.
+                platform::Debug::LogWarning(
+                    "The stored inventory lacks the bare hand; it is added");
+                ItemDictionary.Set(ItemIdentifier::None, NewRecord(ItemIdentifier::None, 0, true));
+                SaveInventory();
+            }
+            return;
+        }
+        KeepUnreadable(PreferenceKeys::INVENTORY, text, error);
+    }
+    ItemDictionary.Clear();
+    ItemDictionary.Set(ItemIdentifier::None, NewRecord(ItemIdentifier::None, 0, true));
+    SaveInventory();
+}
+
+void DataManager::LoadCrates() {
+    if (PlayerPrefs::HasKey(PreferenceKeys::DATA_CRATES)) {
+        const std::string text = PlayerPrefs::GetString(PreferenceKeys::DATA_CRATES);
+        std::string error;
+        if (ProfileJson::ReadCrates(text, DataCrates, error)) {
+            if (DataCrates.size() < kCrateSlots) {
+                platform::Debug::LogWarning("The stored crate list has " +
+                                            std::to_string(DataCrates.size()) +
+                                            " slots; empty ones are added up to four");
+                DataCrates.resize(kCrateSlots);
+            }
+            return;
+        }
+        KeepUnreadable(PreferenceKeys::DATA_CRATES, text, error);
+    }
+    DataCrates.assign(kCrateSlots, CrateModel{});
+    PlayerPrefs::SetString(PreferenceKeys::DATA_CRATES, ProfileJson::WriteCrates(DataCrates));
+    PlayerPrefs::Save();
+}
+
+void DataManager::SetGold(int value) {
+    _gold = value;
+    PlayerPrefs::SetInt(PreferenceKeys::GOLD, value);
+    EventSetGold.Invoke(value);
+}
+
+void DataManager::SetGem(int value) {
+    _gem = value;
+    PlayerPrefs::SetInt(PreferenceKeys::GEM, value);
+    EventSetGem.Invoke(value);
+}
+
+bool DataManager::IsMusicEnable() const {
+    return BasePrefs::GetBool(PreferenceKeys::SETTING_MUSIC, true);
+}
+void DataManager::SetIsMusicEnable(bool value) {
+    BasePrefs::SetBool(PreferenceKeys::SETTING_MUSIC, value);
+}
+bool DataManager::IsHapticEnable() const {
+    return BasePrefs::GetBool(PreferenceKeys::SETTING_HAPTIC, true);
+}
+void DataManager::SetIsHapticEnable(bool value) {
+    BasePrefs::SetBool(PreferenceKeys::SETTING_HAPTIC, value);
+}
+
+int DataManager::IndexEnemy() const {
+    const int level = Helpers::AdminKey::Level;
+    if (level >= 1) return level <= 10 ? level - 1 : (level - 1) % 10;
+    return _indexEnemy;
+}
+
+void DataManager::SetIndexEnemy(int value) {
+    ++_indexStage;
+    _indexEnemy = value;
+    if (value > enemyCount_() - 1) {
+        _indexEnemy = 0;
+        value = 0;
+    }
+    PlayerPrefs::SetInt(PreferenceKeys::INDEX_ENEMY, value);
+    PlayerPrefs::SetInt(PreferenceKeys::INDEX_STAGE, _indexStage);
+}
+
+int DataManager::IndexStage() const {
+    const int level = Helpers::AdminKey::Level;
+    return level >= 1 ? level - 1 : _indexStage;
+}
+
+void DataManager::SetWeaponRight(ItemIdentifier value) {
+    _weaponRight = value;
+    BasePrefs::SetEnum(PreferenceKeys::WEAPON_RIGHT, value);
+}
+void DataManager::SetWeaponLeft(ItemIdentifier value) {
+    _weaponLeft = value;
+    BasePrefs::SetEnum(PreferenceKeys::WEAPON_LEFT, value);
+}
+void DataManager::SetArmor(ItemIdentifier value) {
+    _armor = value;
+    BasePrefs::SetEnum(PreferenceKeys::ARMOR, value);
+}
+void DataManager::SetShoe(ItemIdentifier value) {
+    _shoe = value;
+    BasePrefs::SetEnum(PreferenceKeys::SHOE, value);
+}
+void DataManager::SetShield(ItemIdentifier value) {
+    _shield = value;
+    BasePrefs::SetEnum(PreferenceKeys::SHIELD, value);
+}
+
+const DataManager::WeaponProperties& DataManager::Weapon(ItemIdentifier id) const {
+    auto it = DataWeapons.find(id);
+    if (it != DataWeapons.end() && it->second) return *it->second;
+    // Never freed: it outlives every caller, and the object registry, at exit.
+    static const WeaponProperties* const kMissing = new WeaponProperties();
+    platform::Debug::LogError("KeyNotFoundException: no item properties for " +
+                              platform::EnumToString(id));
+    return *kMissing;
+}
+
+DataManager::ItemModel DataManager::Item(ItemIdentifier id) const {
+    if (const ItemModel* found = ItemDictionary.Find(id)) return *found;
+    platform::Debug::LogError("KeyNotFoundException: no inventory record for " +
+                              platform::EnumToString(id));
+    return NewRecord(id, 0, false);
+}
+
+const DataManager::WeaponProperties& DataManager::GetDataWeaponLeft() {
+    return singleton_->Weapon(singleton_->_weaponLeft);
+}
+const DataManager::WeaponProperties& DataManager::GetDataWeaponRight() {
+    return singleton_->Weapon(singleton_->_weaponRight);
+}
+const DataManager::WeaponProperties& DataManager::GetDataArmor() {
+    return singleton_->Weapon(singleton_->_armor);
+}
+const DataManager::WeaponProperties& DataManager::GetDataShoe() {
+    return singleton_->Weapon(singleton_->_shoe);
+}
+const DataManager::WeaponProperties& DataManager::GetDataShield() {
+    return singleton_->Weapon(singleton_->_shield);
+}
+DataManager::ItemModel DataManager::GetPropertiesWeaponLeft() {
+    return singleton_->Item(singleton_->_weaponLeft);
+}
+DataManager::ItemModel DataManager::GetPropertiesWeaponRight() {
+    return singleton_->Item(singleton_->_weaponRight);
+}
+DataManager::ItemModel DataManager::GetPropertiesArmor() {
+    return singleton_->Item(singleton_->_armor);
+}
+DataManager::ItemModel DataManager::GetPropertiesShoe() {
+    return singleton_->Item(singleton_->_shoe);
+}
+DataManager::ItemModel DataManager::GetPropertiesShield() {
+    return singleton_->Item(singleton_->_shield);
+}
+
+void DataManager::SaveInventory() {
+    PlayerPrefs::SetString(PreferenceKeys::INVENTORY, ProfileJson::WriteInventory(ItemDictionary));
+    PlayerPrefs::Save();
+}
+
+void DataManager::SaveItemData(ItemModel item) {
+    ItemDictionary.Set(item.Id, item);
+    SaveInventory();
+}
+
+bool DataManager::AddFragment(ItemIdentifier id, int value) {
+    std::lock_guard<std::mutex> lock(itemLock_);
+    const int need = Weapon(id).FragmentsToUnlock;
+    if (const ItemModel* found = ItemDictionary.Find(id)) {
+        ItemModel r = *found;
+        if (r.IsUnlocked || r.Ticket + value < need) {
+            r.Ticket += value;
+            SaveItemData(r);
+            return false;
+        }
+        r.Ticket = r.Ticket + value - need;
+        r.IsUnlocked = true;
+        SaveItemData(r);
+        return true;
+    }
+    const bool unlocks = value >= need;
+    ItemDictionary.Set(id, NewRecord(id, unlocks ? value - need : value, unlocks));
+    SaveInventory();
+    return unlocks;
+}
+
+std::pair<int, int> DataManager::GetFragment(ItemIdentifier id) const {
+    const ItemModel* found = ItemDictionary.Find(id);
+    if (!found) return {0, 0};
+    return {found->Ticket, found->RequireTicket(Weapon(id))};
+}
+
+void DataManager::UnlockItem(ItemIdentifier id) {
+    if (const ItemModel* found = ItemDictionary.Find(id)) {
+        if (found->IsUnlocked) {
+            platform::Debug::Log(BaseFeatures::DebugExtensions::AddColor(
+                "Item: " + Weapon(id).Name + " unlocked!", "orange"));
+            return;
+        }
+        ItemModel r = *found;
+        r.Ticket = 0;
+        r.IsUnlocked = true;
+        SaveItemData(r);
+        return;
+    }
+    ItemDictionary.Set(id, NewRecord(id, 0, true));
+    SaveInventory();
+}
+
+void DataManager::SaveCrate() {
+    PlayerPrefs::SetString(PreferenceKeys::DATA_CRATES,
+                           ProfileJson::WriteCrates(singleton_->DataCrates));
+    PlayerPrefs::Save();
+}
+
+CrateType DataManager::TryCollectCrate(int& indexCrate) {
+    std::lock_guard<std::mutex> lock(singleton_->crateLock_);
+    std::vector<CrateModel>& crates = singleton_->DataCrates;
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        if (crates[i].Type != CrateType::NONE) continue;
+        const CrateType type = Utilities::RandomUtilities::IsCrateExotic() ? CrateType::EXOTIC
+                               : Utilities::RandomUtilities::IsCrateRare() ? CrateType::RARE
+                                                                           : CrateType::BASIC;
+        crates[i].Type = type;
+        crates[i].IsNew = true;
+        SaveCrate();
+        indexCrate = static_cast<int>(i);
+        return type;
+    }
+    indexCrate = 0;
+    return CrateType::NONE;
+}
+
+bool DataManager::HasOtherCrateUnlocking(const CrateModel* currentSlot) {
+    for (const CrateModel& c : singleton_->DataCrates) {
+        if (&c != currentSlot && c.IsUnlocking()) return true;
+    }
+    return false;
+}
+
+}  // namespace QuorvaneFighter::Scripts

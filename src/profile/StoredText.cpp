@@ -1,0 +1,19 @@
+#include "profile/StoredText.h"
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "profile/definitions/PreferenceKeys.h"
+
+namespace QuorvaneFighter::Scripts {
+
+void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why) {
+    using platform::prefs::PlayerPrefs;
+    std::string aside = key + Definition::kUnreadableSuffix;
+    for (int n = 2; PlayerPrefs::HasKey(aside); ++n)
+        aside = key + Definition::kUnreadableSuffix + "." + std::to_string(n);
+    PlayerPrefs::SetString(aside, text);
+    platform::Debug::LogError("Stored '" + key + "' cannot be read (" + why + "); kept as '" +
+                              aside + "' and the first-start value is used");
+}
+
+}  // namespace QuorvaneFighter::Scripts
