@@ -1,0 +1,60 @@
+#pragma once
+// The one driver that steps every playing animation once per frame. It lives on a surviving
+// object "DOAnimation", keeps the animations registered per key, and on every scene unload puts
+// the time scale back to 1 and kills everything whose key was not marked to survive.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/tweens/AnimationStepList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace BaseFeatures {
+
+class BaseAnimation;
+
+class AnimationBehaviour : public platform::Component {
+  public:
+    // The live driver, or nullptr.
+    static AnimationBehaviour* Singleton();
+    // The live driver, made on first need so that animations played before start-up made one
+    // still run; nullptr only without a running engine.
+    static AnimationBehaviour* Driver();
+    // Makes the "DOAnimation" object; a driver that already lives stays and the new one removes
+    // itself. Returns the live driver.
+    static AnimationBehaviour* CreateSingleton();
+
+    void SetListener(int id, std::shared_ptr<BaseAnimation> animation);
+    // Unsubscribes every animation of the key and forgets the key; nothing is called back.
+    void KillAnimation(int id);
+    // Forgets the completed animations of the key.
+    void CleanUp(int id);
+    void KillAll();
+    void SetDontDestroy(int id);
+
+    AnimationStepList& UpdateEvent() { return UpdateEvent_; }
+    std::size_t RegisteredCount(int id) const;
+    bool IsRegistered(int id) const { return _animationSaved.count(id) != 0; }
+    bool IsDontDestroy(int id) const;
+
+    void Update() override;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnSceneUnloaded();
+    void UnsubscribeAll(std::vector<std::shared_ptr<BaseAnimation>>& animations);
+
+    AnimationStepList UpdateEvent_;
+    std::unordered_map<int, std::vector<std::shared_ptr<BaseAnimation>>> _animationSaved;
+    std::vector<int> _keyDontDestroy;
+    platform::Subscription sceneUnloaded_;
+    bool isSingleton_ = false;
+};
+
+}  // namespace BaseFeatures

@@ -1,0 +1,161 @@
+#include "framework/tweens/BaseAnimation.h"
+
+#include <cassert>
+
+#include "framework/tweens/AnimationBehaviour.h"
+#include "framework/tweens/PresetCurves.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace BaseFeatures {
+
+BaseAnimation::BaseAnimation() : curve(PresetCurves::InOutEase()) {}
+
+BaseAnimation::~BaseAnimation() = default;
+
+std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
+    std::shared_ptr<BaseAnimation> self = weak_from_this().lock();
+    assert(self && "animations are made with std::make_shared");
+    if (!self) {
+        platform::Debug::LogError("An animation not held by a shared pointer cannot play");
+        return nullptr;
+    }
+    isCompleted = false;
+    elapsedTime = -delay;
+    UpdateManual(0.0f);
+    AnimationBehaviour* driver = AnimationBehaviour::Driver();
+    if (!driver) return self;
+    driver->SetListener(GetInstanceID(), self);
+    driver->UpdateEvent().Subscribe(self);
+    return self;
+}
+
+void BaseAnimation::UpdateOnBehaviour() {
+    const float step = FrameDeltaTime() * speed / duration;
+    if (elapsedTime < 0.0f) {
+        elapsedTime += step;
+        OnUpdate(curve->Evaluate(0.0f));
+        return;
+    }
+    if (elapsedTime < 1.0f) {
+        elapsedTime += step;
+        if (OnTriggerMethods) Trigger();
+        OnUpdate(curve->Evaluate(elapsedTime));
+        return;
+    }
+    // The cycle ended last frame; restarting adds no time, so a cycle lasts its duration plus
+    // one frame.
+    if (loop < 0) {
+        elapsedTime = 0.0f;
+        InvokeComplete();
+    } else if (loop > 0) {
+        elapsedTime = 0.0f;
+        --loop;
+    } else if (!isCompleted) {
+        InvokeComplete();
+        Stop();
+    }
+}
+
+BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
+    if (!value) {
+        platform::Debug::LogWarning("SetCurve: no curve given; the animation keeps its curve");
+        return *this;
+    }
+    curve = std::move(value);
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetCurve(const AnimationCurve& value) {
+    curve = std::make_shared<const AnimationCurve>(value);
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetDuration(float value) {
+    duration = value;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetSpeed(float value) {
+    speed = value;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetDelay(float value) {
+    delay = value;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetLoop(int value) {
+    loop = value;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetUnscaleTime() {
+    unscaleTime = true;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::SetDontDestroy() {
+    if (AnimationBehaviour* driver = AnimationBehaviour::Driver())
+        driver->SetDontDestroy(GetInstanceID());
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::OnComplete(std::function<void()> onCompleted) {
+    OnCompleteMethod = std::move(onCompleted);
+    ++completeVersion_;
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::OnEventTrigger(TriggerEventsPtr _triggerEvents) {
+    OnTriggerMethods = std::move(_triggerEvents);
+    return *this;
+}
+
+BaseAnimation& BaseAnimation::UpdateManual(float time) {
+    OnUpdate(curve->Evaluate(time));
+    return *this;
+}
+
+void BaseAnimation::Stop() {
+    isCompleted = true;
+    // The driver's lists keep this animation alive until its run is over.
+    if (AnimationBehaviour* driver = AnimationBehaviour::Singleton())
+        driver->CleanUp(GetInstanceID());
+}
+
+float BaseAnimation::FrameDeltaTime() const {
+    return unscaleTime ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+}
+
+void BaseAnimation::Trigger() {
+    TriggerEventArray* array = OnTriggerMethods.get();
+    TriggerEventsPtr held;  // taken on the first firing: an action may replace the array
+    for (std::size_t i = 0; i < array->size(); ++i) {
+        if (!(*array)[i] || !(elapsedTime > (*array)[i]->timeEvent)) continue;
+        if (!held) held = OnTriggerMethods;
+        const std::shared_ptr<TriggerEvent> event = (*array)[i];
+        if (event->triggerAction) event->triggerAction();
+        if (i < array->size() && (*array)[i] == event) (*array)[i] = nullptr;
+    }
+}
+
+void BaseAnimation::InvokeComplete() {
+    if (!OnCompleteMethod) return;
+    // The callback may drop the last outside reference, kill this animation or replace the
+    // callback while it runs.
+    const std::shared_ptr<BaseAnimation> keepAlive = weak_from_this().lock();
+    std::function<void()> callback = std::move(OnCompleteMethod);
+    OnCompleteMethod = nullptr;
+    const std::uint32_t version = completeVersion_;
+    callback();
+    if (completeVersion_ == version) OnCompleteMethod = std::move(callback);
+}
+
+void BaseAnimation::ReleaseUpdateOnBehaviour() {
+    if (AnimationBehaviour* driver = AnimationBehaviour::Singleton())
+        driver->UpdateEvent().Unsubscribe(*this);
+}
+
+}  // namespace BaseFeatures
