@@ -13,7 +13,7 @@
 namespace qf::test {
 
 class ProfileFixture : public ::testing::Test {
-  protected:
+  public:
     using ItemIdentifier = QuorvaneFighter::Scripts::Definition::Enums::ItemIdentifier;
     using ItemRank = QuorvaneFighter::Scripts::Definition::Enums::ItemRank;
     using DataManager = QuorvaneFighter::Scripts::DataManager;
@@ -32,6 +32,7 @@ class ProfileFixture : public ::testing::Test {
         return p;
     }
 
+  protected:
     void SetUp() override {
         store().Open(world.DataDir());
         auto& catalogue = platform::assets::AssetCatalogue::Instance();
