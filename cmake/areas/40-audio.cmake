@@ -1,6 +1,6 @@
 # The sound layer, the audio manager of the framework and the game's synthesized clips.
 qf_module(qf_audio_device platform/audio DEPS qf_core qf_assets qf_openal)
-qf_module(qf_framework_audio framework/audio DEPS qf_audio_device qf_collections qf_extensions)
+qf_module(qf_framework_audio framework/audio DEPS qf_audio_device qf_collections qf_extensions qf_tweens)
 qf_module(qf_content_audio content/audio DEPS qf_framework_audio qf_audio_device)
 
 # The clips are synthesized at build time into the asset folder, one WAV per sound name.
@@ -27,3 +27,5 @@ qf_tests(test_content_audio content/audio LIBS qf_content_audio)
 if(TARGET test_content_audio)
   add_dependencies(test_content_audio qf_audio_assets)
 endif()
+qf_tests(test_framework_audio framework/audio LIBS qf_framework_audio)
+qf_bench(bench_audio AudioBench.cpp LIBS qf_framework_audio)

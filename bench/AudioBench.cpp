@@ -1,0 +1,100 @@
+// The sound path's hot calls: PlaySound with a warm pool (spawn, route, play, return), and one
+// frame's end checks with 32 one-shots playing, with the heap allocations each makes once warm
+// (goal: none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "framework/audio/AudioManager.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+std::shared_ptr<platform::audio::AudioClip> Clip(float seconds) {
+    return std::make_shared<platform::audio::AudioClip>(
+        "bench", 22050, 1,
+        std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 1000));
+}
+
+// An engine with the null device, a mixer and the manager, past its first frames.
+struct AudioRig {
+    AudioRig() {
+        using BaseFeatures::AudioManager;
+        engine.SetRealtimeSource([] { return 0.0; });
+        platform::audio::AudioSystem::Instance().UseNullDevice();
+        auto& catalogue = platform::assets::AssetCatalogue::Instance();
+        catalogue.Clear();
+        catalogue.AddGenerated(AudioManager::MIXER_ADDRESS, [] {
+            auto mixer = std::make_shared<platform::audio::AudioMixer>();
+            auto& music = mixer->AddGroup(AudioManager::MUSIC, mixer->Master());
+            auto& sfx = mixer->AddGroup(AudioManager::SFX, mixer->Master());
+            mixer->ExposeVolume(AudioManager::MASTER_VOL, mixer->Master());
+            mixer->ExposeVolume(AudioManager::MUSIC_VOL, music);
+            mixer->ExposeVolume(AudioManager::SFX_VOL, sfx);
+            return mixer;
+        });
+        AudioManager::Initialize();
+        for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
+    }
+    BaseFeatures::AudioManager& Manager() { return *BaseFeatures::AudioManager::Instance(); }
+    platform::Engine engine;
+};
+
+void Report(benchmark::State& state, long allocations, double calls) {
+    state.counters["allocs_per_call"] = static_cast<double>(allocations) / calls;
+}
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+static void BM_PlaySoundWarmPool(benchmark::State& state) {
+    AudioRig rig;
+    auto clip = Clip(0.5f);
+    // Warm: the source exists, its voice is made, the end-check list has room.
+    for (int i = 0; i < 3; ++i) rig.Manager().PlaySound(clip, 1.0f)->Stop();
+    rig.engine.Step(1.0 / 60.0);
+
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        BaseFeatures::Audio* audio = rig.Manager().PlaySound(clip, 1.0f);
+        benchmark::DoNotOptimize(audio);
+        audio->Stop();
+        rig.Manager().Update();  // the end check that unsubscribes it
+    }
+    Report(state, g_allocations.load() - before, static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundWarmPool)->Unit(benchmark::kNanosecond);
+
+static void BM_EndChecksWith32Playing(benchmark::State& state) {
+    AudioRig rig;
+    auto clip = Clip(3600.0f);  // still playing when the run ends
+    for (int i = 0; i < 32; ++i) rig.Manager().PlaySound(clip, 1.0f);
+    rig.engine.Step(1.0 / 60.0);
+
+    const long before = g_allocations.load();
+    for (auto _ : state) rig.Manager().Update();
+    Report(state, g_allocations.load() - before, static_cast<double>(state.iterations()));
+    state.counters["checks"] = static_cast<double>(rig.Manager().AudioUpdateCount());
+}
+BENCHMARK(BM_EndChecksWith32Playing)->Unit(benchmark::kNanosecond);
+
+BENCHMARK_MAIN();
