@@ -1,0 +1,25 @@
+#pragma once
+// World rotation through Euler angles in degrees, interpolated as angles (so 0 to 360 is a
+// full turn, not no turn).
+#include "framework/tweens/basic/SimpleScale.h"
+
+namespace BaseFeatures::DOAnimations::Basic {
+
+class SimpleRotate : public SimpleScale {
+  public:
+    using SimpleScale::SimpleScale;
+
+    void OnUpdate(float evaluate) override {
+        platform::Transform* t = WritableTarget();
+        if (!t) return;
+        dummyEuler = Lerp(evaluate);
+        t->SetEulerAngles(dummyEuler);
+    }
+
+    const glm::vec3& LastEuler() const { return dummyEuler; }
+
+  private:
+    glm::vec3 dummyEuler{0.0f};
+};
+
+}  // namespace BaseFeatures::DOAnimations::Basic

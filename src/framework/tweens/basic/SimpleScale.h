@@ -1,0 +1,37 @@
+#pragma once
+// Local scale from one vector to another. Also the base of the other transform animations, which
+// share its target check: a target hidden in the hierarchy stops the animation (no callback),
+// a destroyed one is left alone while the timeline runs on.
+#include <glm/vec3.hpp>
+
+#include "framework/tweens/BaseAnimation.h"
+#include "platform/core/Transform.h"
+
+namespace BaseFeatures::DOAnimations::Basic {
+
+class SimpleScale : public BaseAnimation {
+  public:
+    SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_);
+
+    void OnUpdate(float evaluate) override;
+    int GetInstanceID() const override { return key_; }
+
+    const glm::vec3& Start() const { return start; }
+    const glm::vec3& End() const { return end; }
+
+  protected:
+    // True when the live target's object is inactive in the hierarchy; stops the animation.
+    bool HideInHierarchy();
+    // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
+    platform::Transform* WritableTarget();
+    glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
+
+    platform::ObjectRef<platform::Transform> m_transform;
+    glm::vec3 start;
+    glm::vec3 end;
+
+  private:
+    int key_;  // taken at construction, so a dead target can still be unregistered
+};
+
+}  // namespace BaseFeatures::DOAnimations::Basic
