@@ -14,7 +14,7 @@ namespace platform::render {
 class Texture;
 
 class Sprite : public assets::Asset {
-public:
+  public:
     Sprite() = default;
     explicit Sprite(std::string name) : name_(std::move(name)) {}
 
@@ -22,12 +22,12 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     std::shared_ptr<Texture> texture;
-    glm::vec4 rect{0, 0, 0, 0};      // x, y, width, height in texture pixels
-    glm::vec2 pivot{0.5f, 0.5f};     // normalized
-    glm::vec4 border{0, 0, 0, 0};    // left, bottom, right, top, for sliced drawing
+    glm::vec4 rect{0, 0, 0, 0};    // x, y, width, height in texture pixels
+    glm::vec2 pivot{0.5f, 0.5f};   // normalized
+    glm::vec4 border{0, 0, 0, 0};  // left, bottom, right, top, for sliced drawing
     float pixelsPerUnit = 100.0f;
 
-private:
+  private:
     std::string name_;
 };
 

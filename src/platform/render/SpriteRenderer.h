@@ -7,7 +7,7 @@
 namespace platform::render {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     QF_COMPONENT_CLONE(SpriteRenderer)
 
     SpritePtr sprite;

@@ -3,8 +3,12 @@
 namespace platform::ui {
 
 void Button::Press() {
-    if (!IsActiveAndEnabled() || !interactable_) return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
 }
 
 }  // namespace platform::ui

@@ -1,25 +1,22 @@
 #pragma once
-// A clickable widget. This is the behaviour the game code relies on; the presentation layer adds
-// the look (tint, target graphic) and the pointer handling around it.
+// A clickable widget: a click is a press and a release on the button, with the pointer still on
+// it. Run-time actions are added to onClick.
 #include "platform/core/GameObject.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform::ui {
 
-class Button : public Component {
-public:
+class Button : public Selectable, public IPointerClickHandler {
+  public:
     QF_COMPONENT_CLONE(Button)
 
     UiEvent<> onClick;
 
-    bool Interactable() const { return interactable_; }
-    virtual void SetInteractable(bool value) { interactable_ = value; }
-
     // A click that reached the button: runs its listeners when it is active and interactable.
     void Press();
-
-private:
-    bool interactable_ = true;
+    void OnPointerClick(PointerEventData& e) override;
 };
 
 }  // namespace platform::ui

@@ -6,7 +6,7 @@
 namespace platform::ui {
 
 class CanvasGroup : public Component {
-public:
+  public:
     QF_COMPONENT_CLONE(CanvasGroup)
 
     float alpha() const { return alpha_; }
@@ -18,7 +18,7 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -8,21 +8,36 @@
 namespace platform::ui {
 
 class RectTransform : public Transform {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
     QF_COMPONENT_CLONE(RectTransform)
 
     const glm::vec2& AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(const glm::vec2& v) { anchorMin_ = v; Changed(); }
+    void SetAnchorMin(const glm::vec2& v) {
+        anchorMin_ = v;
+        Changed();
+    }
     const glm::vec2& AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(const glm::vec2& v) { anchorMax_ = v; Changed(); }
+    void SetAnchorMax(const glm::vec2& v) {
+        anchorMax_ = v;
+        Changed();
+    }
     const glm::vec2& Pivot() const { return pivot_; }
-    void SetPivot(const glm::vec2& v) { pivot_ = v; Changed(); }
+    void SetPivot(const glm::vec2& v) {
+        pivot_ = v;
+        Changed();
+    }
     const glm::vec2& AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(const glm::vec2& v) { anchoredPosition_ = v; Changed(); }
+    void SetAnchoredPosition(const glm::vec2& v) {
+        anchoredPosition_ = v;
+        Changed();
+    }
     const glm::vec2& SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(const glm::vec2& v) { sizeDelta_ = v; Changed(); }
+    void SetSizeDelta(const glm::vec2& v) {
+        sizeDelta_ = v;
+        Changed();
+    }
 
     void CopyFrom(const Transform& other) override {
         Transform::CopyFrom(other);
@@ -38,14 +53,14 @@ public:
     // Bumped on every change of this rectangle, so layout caches know when to recompute.
     unsigned Revision() const { return revision_; }
 
-protected:
+  protected:
     void Changed() {
         ++revision_;
         MarkDirty();
     }
     void OnTransformChanged() override { ++revision_; }
 
-private:
+  private:
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

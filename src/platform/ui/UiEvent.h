@@ -10,13 +10,15 @@ namespace platform::ui {
 
 template <typename... Args>
 class UiEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Subscription AddListener(Handler handler) { return runtime_.Subscribe(std::move(handler)); }
     void RemoveListener(Subscription& s) { runtime_.Unsubscribe(s); }
     void RemoveAllListeners() { runtime_.Clear(); }
-    Subscription AddPersistentListener(Handler handler) { return persistent_.Subscribe(std::move(handler)); }
+    Subscription AddPersistentListener(Handler handler) {
+        return persistent_.Subscribe(std::move(handler));
+    }
     std::size_t RuntimeListenerCount() const { return runtime_.Count(); }
     std::size_t PersistentListenerCount() const { return persistent_.Count(); }
 
@@ -25,7 +27,7 @@ public:
         runtime_.Invoke(args...);
     }
 
-private:
+  private:
     Event<Args...> persistent_;
     Event<Args...> runtime_;
 };

@@ -1,0 +1,619 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform::render {
+namespace {
+
+// Textures hold Cairo's premultiplied ARGB words, which read as BGRA bytes: the shaders swizzle.
+constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uLit;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv).bgra * uColor;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        vec3 toCamera = normalize(uCamera - vWorld);
+        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.25;
+        rgb = base.rgb * (uAmbient + uLightColor * diffuse) + vec3(rim) * base.a;
+    }
+    if (uFog == 1) {
+        float d = length(uCamera - vWorld);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor * base.a, f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv).bgra * vColor;
+}
+)";
+
+constexpr const char* kPostVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The full-screen pass: a glitch driven by "_Amount", "_Frame", "_Pixel" and the keywords FRAME
+// and PIXEL; with none of them set it is a plain copy.
+constexpr const char* kPostFragment = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform float uAmount;
+uniform float uFrame;
+uniform vec4 uPixel;
+uniform int uFrameOn;
+uniform int uPixelOn;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    vec2 uv = vUv;
+    if (uPixelOn == 1) {
+        float band = floor(uv.y * 24.0);
+        if (mod(band, 3.0) < 1.0) uv.x += uPixel.x;
+        uv.y += uPixel.y * step(0.5, fract(band * 0.37));
+    }
+    vec4 c = texture(uSource, uv);
+    if (uFrameOn == 1) {
+        c.r = texture(uSource, uv + vec2(uFrame, 0.0)).r;
+        c.b = texture(uSource, uv - vec2(uFrame, 0.0)).b;
+    }
+    c.rgb = mix(c.rgb, c.rgb * uTint.rgb, uAmount * uTint.a);
+    fragColor = c;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source) {
+    const unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    int ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Debug::LogError(std::string("Shader did not compile: ") + log);
+    }
+    return shader;
+}
+
+std::unique_ptr<Texture> MakeDot() {
+    auto t = std::make_unique<Texture>(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float dx = (x + 0.5f) / 16.0f - 1.0f, dy = (y + 0.5f) / 16.0f - 1.0f;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const auto v = static_cast<std::uint32_t>(a * a * 255.0f);
+            t->Pixels()[y * 32 + x] = (v << 24) | (v << 16) | (v << 8) | v;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+int GlRenderer::Program::U(const char* name) {
+    auto it = uniforms.find(name);
+    if (it != uniforms.end()) return it->second;
+    const int location = glGetUniformLocation(id, name);
+    uniforms.emplace(name, location);
+    return location;
+}
+
+GlRenderer::Program GlRenderer::Build(const char* vertex, const char* fragment) {
+    Program p;
+    p.id = glCreateProgram();
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    int ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        Debug::LogError(std::string("Shader program did not link: ") + log);
+    }
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return p;
+}
+
+GlRenderer::GlRenderer() {
+    lit_ = Build(kLitVertex, kLitFragment);
+    sprite_ = Build(kSpriteVertex, kSpriteFragment);
+    post_ = Build(kPostVertex, kPostFragment);
+    white_ = std::make_unique<Texture>(1, 1);
+    white_->Pixels()[0] = 0xffffffffu;
+    white_->linearFilter = false;
+    dot_ = MakeDot();
+    glGenVertexArrays(1, &dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glGenBuffers(1, &dynamicEbo_);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(5 * sizeof(float)));
+    glGenVertexArrays(1, &postVao_);
+    glBindVertexArray(0);
+    Texture::GpuDeleter() = [](unsigned handle) { glDeleteTextures(1, &handle); };
+}
+
+GlRenderer::~GlRenderer() {
+    Texture::GpuDeleter() = nullptr;
+    for (const GpuMesh& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    // Meshes outlive the renderer in tests that make several; forget their GPU slots.
+    glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteBuffers(1, &dynamicVbo_);
+    glDeleteBuffers(1, &dynamicEbo_);
+    glDeleteVertexArrays(1, &postVao_);
+    if (targetFbo_) {
+        glDeleteFramebuffers(1, &targetFbo_);
+        glDeleteTextures(1, &targetColor_);
+        glDeleteRenderbuffers(1, &targetDepth_);
+    }
+    glDeleteProgram(lit_.id);
+    glDeleteProgram(sprite_.id);
+    glDeleteProgram(post_.id);
+    if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
+    if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
+}
+
+void GlRenderer::Collect(const GameObject& object, SceneLists& lists) const {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* m = dynamic_cast<MeshRenderer*>(c.get()))
+            lists.meshes.push_back(m);
+        else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+            lists.sprites.push_back(s);
+        else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+            lists.particles.push_back(p);
+    }
+    for (const auto& child : object.Children()) Collect(*child, lists);
+}
+
+void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) {
+    drawCalls_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
+    if (camera) {
+        SceneLists lists;
+        for (const auto& root : Engine::Current().ActiveScene().RootObjects())
+            Collect(*root, lists);
+        for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
+            Collect(*root, lists);
+        if (camera->postMaterial) {
+            EnsureTarget(viewport.width, viewport.height);
+            glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+            DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            DrawPost(*camera, viewport);
+        } else {
+            DrawScene(*camera, viewport, lists);
+        }
+    }
+    DrawOverlay(viewport, overlay);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::EnsureTarget(int width, int height) {
+    if (targetFbo_ && width == targetWidth_ && height == targetHeight_) return;
+    if (!targetFbo_) {
+        glGenFramebuffers(1, &targetFbo_);
+        glGenTextures(1, &targetColor_);
+        glGenRenderbuffers(1, &targetDepth_);
+    }
+    targetWidth_ = width;
+    targetHeight_ = height;
+    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              targetDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError("The post-processing target could not be created");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
+    Texture* t = const_cast<Texture*>(texture ? texture : fallback);
+    glActiveTexture(GL_TEXTURE0);
+    if (!t->gpuHandle) glGenTextures(1, &t->gpuHandle);
+    glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+    if (t->gpuRevision != t->Revision()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Width(), t->Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, t->Pixels());
+        const GLint filter = t->linearFilter ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t->gpuRevision = t->Revision();
+    }
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
+    // Slots are 1-based so 0 means "not uploaded"; a handle from another renderer is redone.
+    if (mesh.gpuHandle && mesh.gpuHandle <= meshes_.size()) return meshes_[mesh.gpuHandle - 1];
+    GpuMesh g;
+    std::vector<float> data;
+    data.reserve(mesh.positions.size() * 8);
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
+        data.insert(data.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z, n.x,
+                                 n.y, n.z, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
+    g.indexCount = static_cast<int>(mesh.indices.size());
+    meshes_.push_back(g);
+    mesh.gpuHandle = static_cast<unsigned>(meshes_.size());
+    return meshes_.back();
+}
+
+void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists& lists) {
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glScissor(vp.x, vp.y, vp.width, vp.height);
+    glEnable(GL_SCISSOR_TEST);
+    const Color bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(vp.height, 1));
+    viewProjection_ = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    cameraPosition_ = camera.transform().Position();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our meshes wind counter-clockwise seen from outside in a left-handed world; the Z flip
+    // of the view matrix mirrors that.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glUseProgram(lit_.id);
+    const RenderSettings& settings = RenderSettings::Current();
+    glUniformMatrix4fv(lit_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    const Light* light = Light::Directional();
+    const glm::vec3 dir = light ? light->transform().Forward() : glm::vec3(0, -1, 0);
+    const Color lc = light ? light->color : Color::Black();
+    const float li = light ? light->intensity : 0.0f;
+    glUniform3f(lit_.U("uLightDirection"), dir.x, dir.y, dir.z);
+    glUniform3f(lit_.U("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+    glUniform3f(lit_.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
+                settings.ambientLight.b);
+    glUniform3f(lit_.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
+    glUniform1i(lit_.U("uFog"), settings.fog ? 1 : 0);
+    glUniform3f(lit_.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(lit_.U("uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
+    glUniform1i(lit_.U("uTexture"), 0);
+    for (MeshRenderer* m : lists.meshes) {
+        if (!m->mesh || !m->sharedMaterial()) continue;
+        DrawMesh(*m, *m->sharedMaterial());
+        for (const MaterialPtr& extra : m->extraMaterials()) {
+            if (extra) DrawMesh(*m, *extra);
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    DrawSprites(lists);
+    DrawParticles(lists, camera);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material) {
+    const Color c = material.color();
+    const bool blended = c.a < 0.999f || material.IsKeywordEnabled("_ALPHABLEND_ON");
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    const glm::mat4& model = renderer.transform().LocalToWorldMatrix();
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    glUniformMatrix4fv(lit_.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(lit_.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(lit_.U("uColor"), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glUniform1i(lit_.U("uLit"), material.Shader() == ShaderKind::Lit ? 1 : 0);
+    TexturePtr tex = material.mainTexture();
+    BindTexture(tex.get(), white_.get());
+    GpuMesh& g = Upload(*renderer.mesh);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+    if (blended) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+void GlRenderer::FlushQuads(const Texture* texture) {
+    if (scratchIndices_.empty()) return;
+    BindTexture(texture, white_.get());
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                 scratch_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(scratchIndices_.size() * sizeof(unsigned)),
+                 scratchIndices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices_.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++drawCalls_;
+    scratch_.clear();
+    scratchIndices_.clear();
+}
+
+namespace {
+void PushQuad(std::vector<float>& v, std::vector<unsigned>& idx, const glm::vec3 (&p)[4],
+              const glm::vec2 (&uv)[4], const glm::vec4& c) {
+    const auto base = static_cast<unsigned>(v.size() / 9);
+    for (int i = 0; i < 4; ++i) {
+        v.insert(v.end(), {p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.x, c.y, c.z, c.w});
+    }
+    for (unsigned i : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + i);
+}
+}  // namespace
+
+void GlRenderer::DrawSprites(const SceneLists& lists) {
+    if (lists.sprites.empty()) return;
+    std::vector<SpriteRenderer*> sorted = lists.sprites;
+    std::stable_sort(sorted.begin(), sorted.end(), [this](SpriteRenderer* a, SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        const glm::vec3 da = a->transform().Position() - cameraPosition_;
+        const glm::vec3 db = b->transform().Position() - cameraPosition_;
+        return glm::dot(da, da) > glm::dot(db, db);
+    });
+    glUseProgram(sprite_.id);
+    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform1i(sprite_.U("uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (SpriteRenderer* s : sorted) {
+        if (!s->sprite || !s->sprite->texture) continue;
+        const Sprite& sp = *s->sprite;
+        const Texture& tex = *sp.texture;
+        const float w = sp.rect.z / sp.pixelsPerUnit, h = sp.rect.w / sp.pixelsPerUnit;
+        const float x0 = -sp.pivot.x * w, y0 = -sp.pivot.y * h;
+        const glm::mat4& m = s->transform().LocalToWorldMatrix();
+        auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+        const glm::vec3 p[4] = {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
+        float u0 = sp.rect.x / tex.Width(), u1 = (sp.rect.x + sp.rect.z) / tex.Width();
+        // Texture rows run top-down, sprite rectangles bottom-up.
+        float v0 = 1.0f - sp.rect.y / tex.Height(),
+              v1 = 1.0f - (sp.rect.y + sp.rect.w) / tex.Height();
+        if (s->flipX) std::swap(u0, u1);
+        if (s->flipY) std::swap(v0, v1);
+        const glm::vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        PushQuad(scratch_, scratchIndices_, p, uv, Premultiply(s->color));
+        FlushQuads(&tex);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawParticles(const SceneLists& lists, Camera& camera) {
+    if (lists.particles.empty()) return;
+    const glm::vec3 right = camera.transform().Right(), up = camera.transform().Up();
+    glUseProgram(sprite_.id);
+    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform1i(sprite_.U("uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (ParticleSystem* ps : lists.particles) {
+        const glm::mat4& m = ps->transform().LocalToWorldMatrix();
+        for (const Particle& p : ps->Particles()) {
+            const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+            const float size = ps->startSize * (1.0f + (ps->endSizeMultiplier - 1.0f) * t) * 0.5f;
+            const Color c = LerpUnclamped(ps->startColor, ps->endColor, t);
+            const glm::vec3 centre =
+                ps->worldSpace ? p.position : glm::vec3(m * glm::vec4(p.position, 1));
+            const glm::vec3 q[4] = {
+                centre - right * size - up * size, centre + right * size - up * size,
+                centre + right * size + up * size, centre - right * size + up * size};
+            PushQuad(scratch_, scratchIndices_, q, uv, Premultiply(c));
+        }
+        FlushQuads(ps->texture ? ps->texture.get() : dot_.get());
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawPost(Camera& camera, const Viewport& vp) {
+    const Material& m = *camera.postMaterial;
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(post_.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, targetColor_);
+    glUniform1i(post_.U("uSource"), 0);
+    glUniform1f(post_.U("uAmount"), m.GetFloat("_Amount"));
+    glUniform1f(post_.U("uFrame"), m.GetFloat("_Frame"));
+    const glm::vec4 pixel = m.GetVector("_Pixel");
+    glUniform4f(post_.U("uPixel"), pixel.x, pixel.y, pixel.z, pixel.w);
+    const glm::vec4 tint = m.HasProperty("_Tint") ? m.GetVector("_Tint") : glm::vec4(1, 1, 1, 0);
+    glUniform4f(post_.U("uTint"), tint.x, tint.y, tint.z, tint.w);
+    glUniform1i(post_.U("uFrameOn"), m.IsKeywordEnabled("FRAME") ? 1 : 0);
+    glUniform1i(post_.U("uPixelOn"), m.IsKeywordEnabled("PIXEL") ? 1 : 0);
+    glBindVertexArray(postVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
+    if (overlay.Commands().empty()) return;
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(sprite_.id);
+    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(vp.width), 0.0f,
+                                       static_cast<float>(vp.height), -1.0f, 1.0f);
+    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ortho));
+    glUniform1i(sprite_.U("uTexture"), 0);
+    // Upload the whole list once, then one draw per command.
+    scratch_.clear();
+    scratch_.reserve(overlay.Vertices().size() * 9);
+    for (const DrawVertex& v : overlay.Vertices()) {
+        scratch_.insert(scratch_.end(), {v.position.x, v.position.y, 0.0f, v.uv.x, v.uv.y,
+                                         v.color.x, v.color.y, v.color.z, v.color.w});
+    }
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                 scratch_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(overlay.Indices().size() * sizeof(std::uint32_t)),
+                 overlay.Indices().data(), GL_STREAM_DRAW);
+    scratch_.clear();
+    for (const DrawCommand& cmd : overlay.Commands()) {
+        if (cmd.clip.enabled) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(vp.x + static_cast<int>(std::floor(cmd.clip.x)),
+                      vp.y + static_cast<int>(std::floor(cmd.clip.y)),
+                      static_cast<int>(std::ceil(cmd.clip.width)),
+                      static_cast<int>(std::ceil(cmd.clip.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        BindTexture(cmd.texture, white_.get());
+        glBindVertexArray(dynamicVao_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(cmd.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace platform::render

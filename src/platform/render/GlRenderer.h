@@ -1,0 +1,80 @@
+#pragma once
+// The OpenGL 3.3 core renderer. Shaders stay inside what GLSL ES 3.0 can express, so the same
+// sources serve the phone build. Needs a current GL context for its whole life.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace platform::render {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleSystem;
+
+class GlRenderer final : public Renderer {
+  public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void RenderFrame(const Viewport& viewport, const DrawList& overlay) override;
+    // Draw calls of the last frame.
+    int DrawCalls() const { return drawCalls_; }
+
+  private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+    };
+    struct Program {
+        unsigned id = 0;
+        std::unordered_map<std::string, int> uniforms;
+        int U(const char* name);
+    };
+    struct SceneLists {
+        std::vector<MeshRenderer*> meshes;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<ParticleSystem*> particles;
+    };
+
+    void Collect(const GameObject& object, SceneLists& lists) const;
+    void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
+    void DrawMesh(const MeshRenderer& renderer, const Material& material);
+    void DrawSprites(const SceneLists& lists);
+    void DrawParticles(const SceneLists& lists, Camera& camera);
+    void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
+    void DrawPost(Camera& camera, const Viewport& viewport);
+    void EnsureTarget(int width, int height);
+    void BindTexture(const Texture* texture, const Texture* fallback);
+    void FlushQuads(const Texture* texture);
+    GpuMesh& Upload(Mesh& mesh);
+    static Program Build(const char* vertex, const char* fragment);
+
+    Program lit_, sprite_, post_;
+    std::vector<GpuMesh> meshes_;
+    unsigned dynamicVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
+    unsigned postVao_ = 0;
+    unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    std::unique_ptr<Texture> white_, dot_;
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec3 cameraPosition_{0.0f};
+    std::vector<float> scratch_;
+    std::vector<unsigned> scratchIndices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,120 @@
+#include "platform/render/Mesh.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace platform::render {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+void AddQuadFace(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    const auto base = static_cast<std::uint32_t>(m.positions.size());
+    m.positions.insert(m.positions.end(), {a, b, c, d});
+    m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// A surface of revolution around Y from a profile of (radius, height) points, bottom to top.
+std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, int segments) {
+    auto m = std::make_shared<Mesh>();
+    const int rows = static_cast<int>(profile.size());
+    for (int r = 0; r < rows; ++r) {
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2.0f * kPi * s / segments;
+            m->positions.push_back(
+                {profile[r].x * std::cos(a), profile[r].y, profile[r].x * std::sin(a)});
+            m->uvs.push_back(
+                {static_cast<float>(s) / segments, static_cast<float>(r) / (rows - 1)});
+        }
+    }
+    const auto stride = static_cast<std::uint32_t>(segments + 1);
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            const std::uint32_t i = r * stride + s;
+            m->indices.insert(m->indices.end(),
+                              {i, i + stride, i + 1, i + 1, i + stride, i + stride + 1});
+        }
+    }
+    m->MakeFlat();
+    return m;
+}
+}  // namespace
+
+void Mesh::MakeFlat() {
+    std::vector<glm::vec3> p;
+    std::vector<glm::vec2> t;
+    std::vector<glm::vec3> n;
+    std::vector<std::uint32_t> idx;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 a = positions[indices[i]], b = positions[indices[i + 1]],
+                        c = positions[indices[i + 2]];
+        glm::vec3 normal = glm::cross(b - a, c - a);
+        const float len = glm::length(normal);
+        if (len < 1e-9f) continue;  // degenerate triangles at the poles
+        normal /= len;
+        for (int k = 0; k < 3; ++k) {
+            p.push_back(positions[indices[i + k]]);
+            t.push_back(uvs.empty() ? glm::vec2(0) : uvs[indices[i + k]]);
+            n.push_back(normal);
+            idx.push_back(static_cast<std::uint32_t>(idx.size()));
+        }
+    }
+    positions = std::move(p);
+    uvs = std::move(t);
+    normals = std::move(n);
+    indices = std::move(idx);
+}
+
+std::shared_ptr<Mesh> Mesh::Box() {
+    auto m = std::make_shared<Mesh>();
+    const float h = 0.5f;
+    AddQuadFace(*m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +Z
+    AddQuadFace(*m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -Z
+    AddQuadFace(*m, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +X
+    AddQuadFace(*m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -X
+    AddQuadFace(*m, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +Y
+    AddQuadFace(*m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -Y
+    m->MakeFlat();
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere(int segments, int rings) {
+    std::vector<glm::vec2> profile;
+    for (int r = 0; r <= rings; ++r) {
+        const float a = -kPi / 2 + kPi * r / rings;
+        profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+    }
+    return Lathe(profile, segments);
+}
+
+std::shared_ptr<Mesh> Mesh::Capsule(int segments, int rings) {
+    std::vector<glm::vec2> profile;
+    const int half = rings / 2;
+    for (int r = 0; r <= half; ++r) {
+        const float a = -kPi / 2 + (kPi / 2) * r / half;
+        profile.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
+    }
+    for (int r = 0; r <= half; ++r) {
+        const float a = (kPi / 2) * r / half;
+        profile.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    return Lathe(profile, segments);
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
+    return Lathe({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, segments);
+}
+
+std::shared_ptr<Mesh> Mesh::Cone(int segments) {
+    return Lathe({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments);
+}
+
+std::shared_ptr<Mesh> Mesh::Plane() {
+    auto m = std::make_shared<Mesh>();
+    AddQuadFace(*m, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5});
+    m->MakeFlat();
+    return m;
+}
+
+}  // namespace platform::render

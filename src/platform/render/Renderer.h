@@ -1,0 +1,25 @@
+#pragma once
+// What a frame is drawn with. The GPU renderer draws the loaded scenes' cameras, meshes, sprites
+// and particles, then the 2-D draw list on top; the null renderer draws nothing, for headless runs.
+#include <memory>
+
+#include "platform/render/DrawList.h"
+
+namespace platform::render {
+
+struct Viewport {
+    int x = 0, y = 0, width = 540, height = 960;  // framebuffer pixels
+};
+
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+    virtual void RenderFrame(const Viewport& viewport, const DrawList& overlay) = 0;
+};
+
+class NullRenderer final : public Renderer {
+  public:
+    void RenderFrame(const Viewport&, const DrawList&) override {}
+};
+
+}  // namespace platform::render

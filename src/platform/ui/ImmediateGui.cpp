@@ -1,0 +1,46 @@
+#include "platform/ui/ImmediateGui.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform::ui {
+namespace {
+struct GuiState {
+    std::vector<GuiLabel> labels;
+    std::vector<std::function<void()>> panels;
+    std::uint64_t hookedEngine = 0;
+};
+GuiState& G() {
+    static GuiState state;
+    return state;
+}
+void EnsureHook() {
+    if (!Engine::HasCurrent() || G().hookedEngine == Engine::Current().Serial()) return;
+    G().hookedEngine = Engine::Current().Serial();
+    Engine::Current().AddHook(FramePhase::Input, [] { Gui::Clear(); });
+}
+}  // namespace
+
+void Gui::Label(const Rect& rect, std::string text, const GuiStyle& style) {
+    EnsureHook();
+    G().labels.push_back({rect, std::move(text), style});
+}
+
+void Gui::Panel(std::function<void()> draw) {
+    EnsureHook();
+    G().panels.push_back(std::move(draw));
+}
+
+const std::vector<GuiLabel>& Gui::Labels() {
+    return G().labels;
+}
+
+const std::vector<std::function<void()>>& Gui::Panels() {
+    return G().panels;
+}
+
+void Gui::Clear() {
+    G().labels.clear();
+    G().panels.clear();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,63 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/ui/Layout.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform::ui {
+
+Text::Key Text::CurrentKey() const {
+    Key k;
+    k.text = text_;
+    const RectTransform* rt = rectTransform();
+    const glm::vec2 scale = rt ? PixelScale(*rt) : glm::vec2(1);
+    // Rounded so that sub-pixel jitter of a moving label does not re-shape it every frame.
+    k.pixelSize = std::round(fontSize_ * scale.y * 4.0f) / 4.0f;
+    if (wrap_ && rt) k.wrapWidth = std::round(ScreenRect(*rt).width);
+    k.align = static_cast<int>(alignment_) % 3;
+    k.bold = bold_;
+    k.color = color();
+    k.lineSpacing = lineSpacing_;
+    k.sprites = spriteSet_.get();
+    return k;
+}
+
+const RasterizedText& Text::Shaped() {
+    Key k = CurrentKey();
+    if (!(k == key_)) {
+        TextStyle style;
+        style.pixelSize = k.pixelSize;
+        style.wrapWidth = k.wrapWidth;
+        style.align = static_cast<HorizontalAlign>(k.align);
+        style.bold = k.bold;
+        style.color = k.color;
+        style.lineSpacing = k.lineSpacing;
+        shaped_ = RasterizeText(k.text, style, spriteSet_.get());
+        key_ = std::move(k);
+        ++layouts_;
+        ++UiSystem::Instance().Stats().textLayouts;
+    }
+    return shaped_;
+}
+
+void Text::Populate(UiDrawContext& ctx) {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    const RasterizedText& shaped = Shaped();
+    if (!shaped.texture) return;
+    const Rect r = ScreenRect(*rt);
+    const int column = static_cast<int>(alignment_) % 3;
+    const int row = static_cast<int>(alignment_) / 3;
+    const float w = static_cast<float>(shaped.width), h = static_cast<float>(shaped.height);
+    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
+    const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+    // Whole pixels keep glyphs sharp.
+    const glm::vec4 quad{std::round(x), std::round(y), w, h};
+    // Colour is baked into the texture; the vertex carries the tint and group alpha only.
+    const Color tint = Tint();
+    ctx.list.AddRect(shaped.texture.get(), quad, {0, 1, 1, 0},
+                     Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha));
+}
+
+}  // namespace platform::ui

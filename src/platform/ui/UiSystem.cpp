@@ -1,0 +1,237 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace platform::ui {
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem system;
+    return system;
+}
+
+void UiSystem::EnsureHooks() {
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    if (hookedEngine_ == engine.Serial()) return;
+    hookedEngine_ = engine.Serial();
+    pointers_.clear();
+    engine.AddHook(FramePhase::Input, [this] { ProcessPointers(); });
+    engine.AddHook(FramePhase::EndOfFrame, [this] {
+        lastStats_ = stats_;
+        stats_ = {};
+    });
+}
+
+void UiSystem::Register(Canvas* canvas) {
+    EnsureHooks();
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) {
+        canvases_.push_back(canvas);
+        order_[canvas] = ++registration_;
+    }
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+    order_.erase(canvas);
+}
+
+std::vector<Canvas*> UiSystem::SortedRoots() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_) {
+        if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->overrideSorting))
+            roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [this](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return order_.at(a) < order_.at(b);
+    });
+    return roots;
+}
+
+namespace {
+// A canvas that sorts by itself is visited as its own root, not inside its parent's.
+bool SortsAlone(const GameObject& object) {
+    const Canvas* c = object.GetComponent<Canvas>();
+    return c && c->Enabled() && c->overrideSorting && !c->IsRootCanvas();
+}
+
+const RectTransform* RectOf(const GameObject& object) {
+    return dynamic_cast<const RectTransform*>(&object.transform());
+}
+}  // namespace
+
+void UiSystem::HitVisit(const GameObject& object, glm::vec2 screen, bool blocks, const Rect* clip,
+                        GameObject*& hit, bool top) const {
+    if (!object.ActiveInHierarchy()) return;
+    if (!top && SortsAlone(object)) return;
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        blocks = group->ignoreParentGroups() ? group->blocksRaycasts()
+                                             : blocks && group->blocksRaycasts();
+    }
+    Rect clipped;
+    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+        if (const RectTransform* rt = RectOf(object)) {
+            clipped = clip ? clip->Intersect(ScreenRect(*rt)) : ScreenRect(*rt);
+            clip = &clipped;
+        }
+    }
+    const bool inside = !clip || clip->Contains(screen);
+    if (blocks && inside) {
+        for (const auto& c : object.Components()) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g && g->IsActiveAndEnabled() && g->RaycastTarget() && g->HitTest(screen)) {
+                hit = const_cast<GameObject*>(&object);
+                break;
+            }
+        }
+    }
+    for (const auto& child : object.Children()) HitVisit(*child, screen, blocks, clip, hit, false);
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 screen) const {
+    std::vector<Canvas*> roots = SortedRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
+        if (!raycaster || !raycaster->IsActiveAndEnabled()) continue;
+        // Groups above a nested canvas still count.
+        bool blocks = true;
+        for (const GameObject* o = (*it)->gameObject().Parent(); o; o = o->Parent()) {
+            if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
+                blocks = blocks && g->blocksRaycasts();
+                if (g->ignoreParentGroups()) break;
+            }
+        }
+        GameObject* hit = nullptr;
+        HitVisit((*it)->gameObject(), screen, blocks, nullptr, hit, true);
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+const PointerEventData* UiSystem::Pointer(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : &it->second.data;
+}
+
+void UiSystem::ProcessPointers() {
+    using input::Input;
+    using input::TouchPhase;
+    for (const input::Touch& touch : Input::Touches()) {
+        PointerState& state = pointers_[touch.fingerId];
+        PointerEventData& e = state.data;
+        e.pointerId = touch.fingerId;
+        e.delta = touch.deltaPosition;
+        e.position = touch.position;
+        e.used = false;
+        GameObject* target = Raycast(touch.position);
+        e.pointerCurrentRaycast = target;
+        if (touch.phase == TouchPhase::Began) {
+            e.pressPosition = touch.position;
+            e.eligibleForClick = true;
+            e.dragging = false;
+            GameObject* pressed =
+                ExecuteUp<IPointerDownHandler>(target, [&e](auto& h) { h.OnPointerDown(e); });
+            if (!pressed) pressed = FindUp<IPointerClickHandler>(target);
+            state.press = pressed;
+            state.drag = FindUp<IDragHandler>(target);
+        }
+        e.pointerPress = state.press.Get();
+        e.pointerDrag = state.drag.Get();
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            if (GameObject* press = state.press.Get()) {
+                ExecuteUp<IPointerUpHandler>(press, [&e](auto& h) { h.OnPointerUp(e); });
+                const bool overSame = FindUp<IPointerClickHandler>(target) == press;
+                if (overSame && e.eligibleForClick && touch.phase == TouchPhase::Ended) {
+                    ExecuteUp<IPointerClickHandler>(press, [&e](auto& h) { h.OnPointerClick(e); });
+                }
+            }
+            if (e.dragging) {
+                if (GameObject* drag = state.drag.Get()) {
+                    ExecuteUp<IEndDragHandler>(drag, [&e](auto& h) { h.OnEndDrag(e); });
+                }
+            }
+            pointers_.erase(touch.fingerId);
+            continue;
+        }
+        GameObject* drag = state.drag.Get();
+        if (!drag) continue;
+        if (!e.dragging && glm::distance(touch.position, e.pressPosition) >= dragThreshold_) {
+            e.dragging = true;
+            ExecuteUp<IBeginDragHandler>(drag, [&e](auto& h) { h.OnBeginDrag(e); });
+            // Dragging something else (a scroll view under a button) cancels the press.
+            if (GameObject* press = state.press.Get(); press && press != drag) {
+                ExecuteUp<IPointerUpHandler>(press, [&e](auto& h) { h.OnPointerUp(e); });
+                e.eligibleForClick = false;
+                state.press = nullptr;
+                e.pointerPress = nullptr;
+            }
+        }
+        if (e.dragging && (e.delta.x != 0 || e.delta.y != 0)) {
+            ExecuteUp<IDragHandler>(drag, [&e](auto& h) { h.OnDrag(e); });
+        }
+    }
+    // Pointers whose touch vanished without a release (window lost focus) are forgotten.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        it = Input::FindTouch(it->first) ? std::next(it) : pointers_.erase(it);
+    }
+    if (const float wheel = Input::ScrollDelta(); wheel != 0) {
+        PointerEventData e;
+        e.position = Input::MousePosition();
+        e.scrollDelta = wheel;
+        ExecuteUp<IScrollHandler>(Raycast(e.position), [&e](auto& h) { h.OnScroll(e); });
+    }
+}
+
+void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float alpha,
+                         const Rect* clip, bool top) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!top && SortsAlone(object)) return;
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    }
+    if (alpha <= 0.0f) return;
+    Rect clipped;
+    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+        if (const RectTransform* rt = RectOf(object)) {
+            clipped = clip ? clip->Intersect(ScreenRect(*rt)) : ScreenRect(*rt);
+            clip = &clipped;
+        }
+    }
+    render::ClipRect c;
+    if (clip) c = {clip->x, clip->y, clip->width, clip->height, true};
+    for (const auto& component : object.Components()) {
+        auto* g = dynamic_cast<Graphic*>(component.get());
+        if (!g || !g->IsActiveAndEnabled()) continue;
+        list.SetClip(c);
+        UiDrawContext ctx{list, alpha};
+        g->Populate(ctx);
+        ++stats_.graphicsDrawn;
+    }
+    for (const auto& child : object.Children()) DrawVisit(*child, list, alpha, clip, false);
+}
+
+void UiSystem::BuildDrawList(render::DrawList& list) {
+    for (Canvas* canvas : SortedRoots()) {
+        float alpha = 1.0f;
+        for (const GameObject* o = canvas->gameObject().Parent(); o; o = o->Parent()) {
+            if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
+                alpha *= g->alpha();
+                if (g->ignoreParentGroups()) break;
+            }
+        }
+        DrawVisit(canvas->gameObject(), list, alpha, nullptr, true);
+    }
+    list.SetClip({});
+}
+
+}  // namespace platform::ui
