@@ -64,17 +64,23 @@ void BM_TryCollectCrate(benchmark::State& state) {
 }
 BENCHMARK(BM_TryCollectCrate)->Unit(benchmark::kMicrosecond);
 
-// Opening the store and building the profile from a full one, as a start-up does (the item
-// table itself arrives on the next frame and is measured with it).
+// A start-up: opening the store, building the profile from a full one and reading the 25 item
+// files, which arrive on the next frame.
 void BM_ProfileLoadAtStartUp(benchmark::State& state) {
     FullProfile profile;
+    auto& catalogue = platform::assets::AssetCatalogue::Instance();
     DataManager::DestroySingleton();
     platform::prefs::PreferenceStore::Current().Close();
     for (auto _ : state) {
+        state.PauseTiming();
+        catalogue.Clear();  // no cached item files: each start reads them again
+        QuorvaneFighter::Scripts::RegisterItemAssets();
+        state.ResumeTiming();
         platform::prefs::PreferenceStore::Current().Open(profile.world.DataDir());
         DataManager::CreateSingleton();
-        profile.world.StepFrames(1);
-        benchmark::DoNotOptimize(DataManager::Singleton()->IsLoaded());
+        profile.world.StepFrames(2);
+        if (DataManager::Singleton()->DataWeapons.size() != 25)
+            state.SkipWithError("item table incomplete");
         state.PauseTiming();
         DataManager::DestroySingleton();
         platform::prefs::PreferenceStore::Current().Close();

@@ -172,25 +172,28 @@ int DataManager::IndexStage() const {
     return level >= 1 ? level - 1 : _indexStage;
 }
 
+namespace {
+void StoreSlot(DataManager::ItemIdentifier& field, const char* key,
+               DataManager::ItemIdentifier value) {
+    field = value;
+    BasePrefs::SetEnum(key, value);
+}
+}  // namespace
+
 void DataManager::SetWeaponRight(ItemIdentifier value) {
-    _weaponRight = value;
-    BasePrefs::SetEnum(PreferenceKeys::WEAPON_RIGHT, value);
+    StoreSlot(_weaponRight, PreferenceKeys::WEAPON_RIGHT, value);
 }
 void DataManager::SetWeaponLeft(ItemIdentifier value) {
-    _weaponLeft = value;
-    BasePrefs::SetEnum(PreferenceKeys::WEAPON_LEFT, value);
+    StoreSlot(_weaponLeft, PreferenceKeys::WEAPON_LEFT, value);
 }
 void DataManager::SetArmor(ItemIdentifier value) {
-    _armor = value;
-    BasePrefs::SetEnum(PreferenceKeys::ARMOR, value);
+    StoreSlot(_armor, PreferenceKeys::ARMOR, value);
 }
 void DataManager::SetShoe(ItemIdentifier value) {
-    _shoe = value;
-    BasePrefs::SetEnum(PreferenceKeys::SHOE, value);
+    StoreSlot(_shoe, PreferenceKeys::SHOE, value);
 }
 void DataManager::SetShield(ItemIdentifier value) {
-    _shield = value;
-    BasePrefs::SetEnum(PreferenceKeys::SHIELD, value);
+    StoreSlot(_shield, PreferenceKeys::SHIELD, value);
 }
 
 const DataManager::WeaponProperties& DataManager::Weapon(ItemIdentifier id) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "profile/ProfileJson.h"
 #include "profile/StoredText.h"
@@ -22,7 +23,12 @@ TutorialData::TutorialData() {
             // completion count lie.
             for (int n : numbers) {
                 const auto c = static_cast<TutorialCheckpoint>(n);
-                if (platform::EnumIsDefined(c) && !IsPass(c)) CheckpointCompleted.push_back(c);
+                if (platform::EnumIsDefined(c) && !IsPass(c)) {
+                    CheckpointCompleted.push_back(c);
+                } else {
+                    platform::Debug::LogWarning("Stored tutorial checkpoint " + std::to_string(n) +
+                                                " is unknown or repeated; it is not counted");
+                }
             }
         } else {
             KeepUnreadable(PreferenceKeys::TUTORIAL, text, error);
