@@ -1,0 +1,84 @@
+#include "platform/shake/CameraShaker.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace platform::shake {
+namespace {
+ObjectRef<CameraShaker>& Current() {
+    static ObjectRef<CameraShaker> shaker;
+    return shaker;
+}
+}  // namespace
+
+CameraShaker* CameraShaker::Instance() {
+    return Current().Get();
+}
+
+void CameraShaker::OnEnable() {
+    Current().Reset(this);
+}
+
+void CameraShaker::OnDisable() {
+    TakeBackOffset();
+    if (Current().Raw() == this) Current().Reset();
+}
+
+std::shared_ptr<ShakeInstance> CameraShaker::Shake(std::shared_ptr<ShakeInstance> shake) {
+    if (shake) shakes_.push_back(shake);
+    return shake;
+}
+
+std::shared_ptr<ShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness,
+                                                       float fadeInTime, float fadeOutTime) {
+    return Shake(std::make_shared<ShakeInstance>(magnitude, roughness, fadeInTime, fadeOutTime));
+}
+
+std::shared_ptr<ShakeInstance> CameraShaker::StartShake(float magnitude, float roughness,
+                                                        float fadeInTime) {
+    return Shake(std::make_shared<ShakeInstance>(
+        ShakeInstance::Sustained(magnitude, roughness, fadeInTime)));
+}
+
+void CameraShaker::TakeBackOffset() {
+    if (!applied_) return;
+    Transform& t = transform();
+    if (t.LocalPosition() == writtenPosition_) t.SetLocalPosition(restPosition_);
+    if (t.LocalRotation() == writtenRotation_) t.SetLocalRotation(restRotation_);
+    applied_ = false;
+}
+
+void CameraShaker::LateUpdate() {
+    const float dt = useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    positionOffset_ = glm::vec3(0.0f);
+    rotationOffset_ = glm::vec3(0.0f);
+    for (const std::shared_ptr<ShakeInstance>& shake : shakes_) {
+        if (shake->IsFinished()) continue;
+        const glm::vec3 amount = shake->UpdateShake(dt);
+        positionOffset_ += amount * shake->positionInfluence * positionScale;
+        rotationOffset_ += amount * shake->rotationInfluence * rotationScale;
+    }
+    std::erase_if(shakes_, [](const auto& s) { return s->IsFinished(); });
+
+    Transform& t = transform();
+    // Someone else placed the transform since our last write: that is the new rest pose.
+    if (!applied_ || t.LocalPosition() != writtenPosition_) restPosition_ = t.LocalPosition();
+    if (!applied_ || t.LocalRotation() != writtenRotation_) restRotation_ = t.LocalRotation();
+    if (shakes_.empty() && positionOffset_ == glm::vec3(0.0f) &&
+        rotationOffset_ == glm::vec3(0.0f)) {
+        TakeBackOffset();
+        return;
+    }
+    // The offset moves along the camera's own axes.
+    t.SetLocalPosition(restPosition_ + restRotation_ * positionOffset_);
+    t.SetLocalRotation(restRotation_ * QuaternionFromEuler(rotationOffset_));
+    // Kept as read back, in case the transform normalizes what it stores.
+    writtenPosition_ = t.LocalPosition();
+    writtenRotation_ = t.LocalRotation();
+    applied_ = true;
+}
+
+}  // namespace platform::shake
