@@ -8,7 +8,7 @@ qf_module(qf_input platform/input DEPS qf_core)
 qf_module(qf_ui platform/ui DEPS qf_core qf_assets qf_render qf_input)
 qf_module(qf_app platform/app DEPS qf_core qf_assets)
 qf_module(qf_collections framework/collections DEPS qf_core qf_assets qf_ui)
-qf_module(qf_extensions framework/extensions DEPS qf_collections qf_ui qf_sdk)
+qf_module(qf_extensions framework/extensions DEPS qf_collections qf_ui qf_sdk qf_tweens)
 qf_module(qf_shell shell DEPS qf_app qf_extensions)
 qf_tests(test_shell shell LIBS qf_shell)
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/collections/SimplePool.h"
+#include "framework/tweens/AnimationExtensions.h"
 
 namespace BaseFeatures {
 
@@ -16,6 +17,16 @@ std::mt19937_64& CommonExtensions::Generator() {
 
 void CommonExtensions::DeSpawn(platform::GameObject* clone) {
     SimplePool::Despawn(clone);
+}
+
+std::shared_ptr<Scheduler> CommonExtensions::DeSpawn(platform::GameObject* clone, float time) {
+    platform::ObjectRef<platform::GameObject> target(clone);
+    return AnimationExtensions::DOSchedule(
+        *clone,
+        [target] {
+            if (target) SimplePool::Despawn(target.Get());
+        },
+        time);
 }
 
 bool CommonExtensions::IsNull(const std::string& value) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/extensions/DebugExtensions.h"
+#include "framework/tweens/Scheduler.h"
 #include "platform/core/EnumTraits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,9 @@ class CommonExtensions {
     }
     static void DeSpawn(platform::GameObject* clone);
     static void DeSpawn(platform::Component* clone) { DeSpawn(&clone->gameObject()); }
+    // Despawns after `time` seconds, scheduled under the clone's own key (cancel with
+    // CancelSchedule on the same object).
+    static std::shared_ptr<Scheduler> DeSpawn(platform::GameObject* clone, float time);
 
     // ---- values ----
     static bool IsNull(const std::string* value) { return value == nullptr || IsNull(*value); }

@@ -161,3 +161,23 @@ TEST(CommonExtensions, TryStopRoutineStopsAndClearsTheHandle) {
 }
 
 }  // namespace
+
+#include "framework/collections/SimplePool.h"
+#include "framework/tweens/AnimationBehaviour.h"
+
+namespace {
+
+TEST(CommonExtensions, TimedDeSpawnReturnsTheCopyToItsPoolLater) {
+    qf::test::HeadlessWorld world;
+    BaseFeatures::AnimationBehaviour::CreateSingleton();
+    platform::GameObject* templ = platform::GameObject::Create("Spark");
+    platform::GameObject* copy = BaseFeatures::SimplePool::Spawn(templ, {0, 0, 0});
+    CommonExtensions::DeSpawn(copy, 0.5f);
+    world.StepSeconds(0.4f);
+    EXPECT_TRUE(copy->ActiveSelf());
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(copy->ActiveSelf());
+    BaseFeatures::SimplePool::Release();
+}
+
+}  // namespace
