@@ -1,5 +1,7 @@
 #include "platform/prefs/DumpProfile.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -32,9 +34,13 @@ int DumpProfile(const std::filesystem::path& dataDir, std::ostream& out) {
             case ValueType::Int:
                 line["value"] = v.i;
                 break;
-            case ValueType::Float:
-                line["value"] = v.f;
+            case ValueType::Float: {
+                // The shortest text that reads back as the same float: 0.1, not 0.10000000149.
+                char buf[32];
+                const auto end = std::to_chars(buf, buf + sizeof buf, v.f).ptr;
+                line["value"] = std::strtod(std::string(buf, end).c_str(), nullptr);
                 break;
+            }
             case ValueType::String:
                 line["value"] = v.s;
                 break;

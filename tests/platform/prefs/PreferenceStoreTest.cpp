@@ -121,6 +121,7 @@ TEST(DumpProfile, PrintsEveryKeyWithTypeAndValueSortedByKey) {
         store.SetString("pref_tutorial", "[]");
         store.SetInt("pref_gold", 40);
         store.SetFloat("pref_exotic_received", 2.5f);
+        store.SetFloat("pref_rare_received", 0.1f);
         store.SetString("pref_weapon_right", "Sword001");
     }
     std::ostringstream out;
@@ -128,6 +129,7 @@ TEST(DumpProfile, PrintsEveryKeyWithTypeAndValueSortedByKey) {
     EXPECT_EQ(out.str(),
               "{\"key\":\"pref_exotic_received\",\"type\":\"float\",\"value\":2.5}\n"
               "{\"key\":\"pref_gold\",\"type\":\"int\",\"value\":40}\n"
+              "{\"key\":\"pref_rare_received\",\"type\":\"float\",\"value\":0.1}\n"
               "{\"key\":\"pref_tutorial\",\"type\":\"string\",\"value\":\"[]\"}\n"
               "{\"key\":\"pref_weapon_right\",\"type\":\"string\",\"value\":\"Sword001\"}\n");
 }
