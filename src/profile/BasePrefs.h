@@ -10,10 +10,10 @@ namespace BaseFeatures::Utilities {
 
 struct BasePrefs {
     static bool GetBool(const std::string& key, bool defaultValue) {
-        return platform::prefs::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+        return platform::prefs::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
     }
     static void SetBool(const std::string& key, bool value) {
-        platform::prefs::PlayerPrefs::SetInt(key, value ? 1 : 0);
+        platform::prefs::Prefs::SetInt(key, value ? 1 : 0);
     }
 
     // A member name (exact case) or a decimal number; a number that names no member gives the
@@ -21,7 +21,7 @@ struct BasePrefs {
     template <typename T>
     static T GetEnum(const std::string& key, T defaultValue) {
         const std::string text =
-            platform::prefs::PlayerPrefs::GetString(key, platform::EnumToString(defaultValue));
+            platform::prefs::Prefs::GetString(key, platform::EnumToString(defaultValue));
         const std::optional<T> parsed = platform::json::ParseEnumText<T>(text);
         if (!parsed) {
             QuorvaneFighter::Scripts::KeepUnreadable(key, text, "not a member name or number");
@@ -33,7 +33,7 @@ struct BasePrefs {
 
     template <typename T>
     static void SetEnum(const std::string& key, T value) {
-        platform::prefs::PlayerPrefs::SetString(key, platform::EnumToString(value));
+        platform::prefs::Prefs::SetString(key, platform::EnumToString(value));
     }
 };
 

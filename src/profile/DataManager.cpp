@@ -18,7 +18,7 @@ namespace QuorvaneFighter::Scripts {
 using BaseFeatures::Utilities::BasePrefs;
 using Definition::PreferenceKeys;
 using Definition::Enums::CrateType;
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 
 namespace {
 constexpr int kCrateSlots = 4;
@@ -67,15 +67,15 @@ DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
         });
 
     LoadInventory();
-    _gold = PlayerPrefs::GetInt(PreferenceKeys::GOLD, 0);
-    _gem = PlayerPrefs::GetInt(PreferenceKeys::GEM, 0);
+    _gold = Prefs::GetInt(PreferenceKeys::GOLD, 0);
+    _gem = Prefs::GetInt(PreferenceKeys::GEM, 0);
     _weaponRight = BasePrefs::GetEnum(PreferenceKeys::WEAPON_RIGHT, ItemIdentifier::None);
     _weaponLeft = BasePrefs::GetEnum(PreferenceKeys::WEAPON_LEFT, ItemIdentifier::None);
     _armor = BasePrefs::GetEnum(PreferenceKeys::ARMOR, ItemIdentifier::None);
     _shoe = BasePrefs::GetEnum(PreferenceKeys::SHOE, ItemIdentifier::None);
     _shield = BasePrefs::GetEnum(PreferenceKeys::SHIELD, ItemIdentifier::None);
-    _indexEnemy = PlayerPrefs::GetInt(PreferenceKeys::INDEX_ENEMY, 0);
-    _indexStage = PlayerPrefs::GetInt(PreferenceKeys::INDEX_STAGE, 0);
+    _indexEnemy = Prefs::GetInt(PreferenceKeys::INDEX_ENEMY, 0);
+    _indexStage = Prefs::GetInt(PreferenceKeys::INDEX_STAGE, 0);
     LoadCrates();
     Guideline = std::make_unique<Tutorial::TutorialData>();
     _preloadAudios = std::make_unique<Audios::PreloadAudios>();
@@ -85,8 +85,8 @@ DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
 DataManager::~DataManager() = default;
 
 void DataManager::LoadInventory() {
-    if (PlayerPrefs::HasKey(PreferenceKeys::INVENTORY)) {
-        const std::string text = PlayerPrefs::GetString(PreferenceKeys::INVENTORY);
+    if (Prefs::HasKey(PreferenceKeys::INVENTORY)) {
+        const std::string text = Prefs::GetString(PreferenceKeys::INVENTORY);
         std::string error;
         if (ProfileJson::ReadInventory(text, ItemDictionary, error)) {
             if (!ItemDictionary.ContainsKey(ItemIdentifier::None)) {
@@ -106,8 +106,8 @@ void DataManager::LoadInventory() {
 }
 
 void DataManager::LoadCrates() {
-    if (PlayerPrefs::HasKey(PreferenceKeys::DATA_CRATES)) {
-        const std::string text = PlayerPrefs::GetString(PreferenceKeys::DATA_CRATES);
+    if (Prefs::HasKey(PreferenceKeys::DATA_CRATES)) {
+        const std::string text = Prefs::GetString(PreferenceKeys::DATA_CRATES);
         std::string error;
         if (ProfileJson::ReadCrates(text, DataCrates, error)) {
             if (DataCrates.size() < kCrateSlots) {
@@ -121,19 +121,19 @@ void DataManager::LoadCrates() {
         KeepUnreadable(PreferenceKeys::DATA_CRATES, text, error);
     }
     DataCrates.assign(kCrateSlots, CrateModel{});
-    PlayerPrefs::SetString(PreferenceKeys::DATA_CRATES, ProfileJson::WriteCrates(DataCrates));
-    PlayerPrefs::Save();
+    Prefs::SetString(PreferenceKeys::DATA_CRATES, ProfileJson::WriteCrates(DataCrates));
+    Prefs::Save();
 }
 
 void DataManager::SetGold(int value) {
     _gold = value;
-    PlayerPrefs::SetInt(PreferenceKeys::GOLD, value);
+    Prefs::SetInt(PreferenceKeys::GOLD, value);
     EventSetGold.Invoke(value);
 }
 
 void DataManager::SetGem(int value) {
     _gem = value;
-    PlayerPrefs::SetInt(PreferenceKeys::GEM, value);
+    Prefs::SetInt(PreferenceKeys::GEM, value);
     EventSetGem.Invoke(value);
 }
 
@@ -163,8 +163,8 @@ void DataManager::SetIndexEnemy(int value) {
         _indexEnemy = 0;
         value = 0;
     }
-    PlayerPrefs::SetInt(PreferenceKeys::INDEX_ENEMY, value);
-    PlayerPrefs::SetInt(PreferenceKeys::INDEX_STAGE, _indexStage);
+    Prefs::SetInt(PreferenceKeys::INDEX_ENEMY, value);
+    Prefs::SetInt(PreferenceKeys::INDEX_STAGE, _indexStage);
 }
 
 int DataManager::IndexStage() const {
@@ -245,8 +245,8 @@ DataManager::ItemModel DataManager::GetPropertiesShield() {
 }
 
 void DataManager::SaveInventory() {
-    PlayerPrefs::SetString(PreferenceKeys::INVENTORY, ProfileJson::WriteInventory(ItemDictionary));
-    PlayerPrefs::Save();
+    Prefs::SetString(PreferenceKeys::INVENTORY, ProfileJson::WriteInventory(ItemDictionary));
+    Prefs::Save();
 }
 
 void DataManager::SaveItemData(ItemModel item) {
@@ -299,9 +299,9 @@ void DataManager::UnlockItem(ItemIdentifier id) {
 }
 
 void DataManager::SaveCrate() {
-    PlayerPrefs::SetString(PreferenceKeys::DATA_CRATES,
+    Prefs::SetString(PreferenceKeys::DATA_CRATES,
                            ProfileJson::WriteCrates(singleton_->DataCrates));
-    PlayerPrefs::Save();
+    Prefs::Save();
 }
 
 CrateType DataManager::TryCollectCrate(int& indexCrate) {

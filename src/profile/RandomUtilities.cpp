@@ -11,7 +11,7 @@ namespace QuorvaneFighter::Scripts::Utilities {
 
 using BaseFeatures::CommonExtensions;
 using Definition::Enums::ItemIdentifier;
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 
 const std::vector<ItemIdentifier> RandomUtilities::NormalItemList{
     ItemIdentifier::Gun001,         ItemIdentifier::Gun002,         ItemIdentifier::Gun004,
@@ -31,13 +31,13 @@ const std::vector<ItemIdentifier> RandomUtilities::EnhanceItemList{
 namespace {
 
 bool RollStoredChance(const char* key, float base, float step, float upper) {
-    const float c = PlayerPrefs::GetFloat(key, base);
+    const float c = Prefs::GetFloat(key, base);
     const float r = CommonExtensions::Random(99.0f, 2);
     if (r < c) {
-        PlayerPrefs::SetFloat(key, base);
+        Prefs::SetFloat(key, base);
         return true;
     }
-    PlayerPrefs::SetFloat(key, std::min(std::max(c + step, 0.0f), upper));
+    Prefs::SetFloat(key, std::min(std::max(c + step, 0.0f), upper));
     return false;
 }
 

@@ -7,11 +7,11 @@
 namespace QuorvaneFighter::Scripts {
 
 void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why) {
-    using platform::prefs::PlayerPrefs;
+    using platform::prefs::Prefs;
     std::string aside = key + Definition::kUnreadableSuffix;
-    for (int n = 2; PlayerPrefs::HasKey(aside); ++n)
+    for (int n = 2; Prefs::HasKey(aside); ++n)
         aside = key + Definition::kUnreadableSuffix + "." + std::to_string(n);
-    PlayerPrefs::SetString(aside, text);
+    Prefs::SetString(aside, text);
     platform::Debug::LogError("Stored '" + key + "' cannot be read (" + why + "); kept as '" +
                               aside + "' and the first-start value is used");
 }

@@ -11,11 +11,11 @@
 namespace QuorvaneFighter::Scripts::Tutorial {
 
 using Definition::PreferenceKeys;
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 
 TutorialData::TutorialData() {
-    if (PlayerPrefs::HasKey(PreferenceKeys::TUTORIAL)) {
-        const std::string text = PlayerPrefs::GetString(PreferenceKeys::TUTORIAL);
+    if (Prefs::HasKey(PreferenceKeys::TUTORIAL)) {
+        const std::string text = Prefs::GetString(PreferenceKeys::TUTORIAL);
         std::vector<int> numbers;
         std::string error;
         if (ProfileJson::ReadNumbers(text, numbers, error)) {
@@ -64,8 +64,8 @@ void TutorialData::Save(TutorialCheckpoint checkpoint) {
 void TutorialData::Store() {
     std::vector<int> numbers;
     for (TutorialCheckpoint c : CheckpointCompleted) numbers.push_back(static_cast<int>(c));
-    PlayerPrefs::SetString(PreferenceKeys::TUTORIAL, ProfileJson::WriteNumbers(numbers));
-    PlayerPrefs::Save();
+    Prefs::SetString(PreferenceKeys::TUTORIAL, ProfileJson::WriteNumbers(numbers));
+    Prefs::Save();
 }
 
 void TutorialData::Recompute() {

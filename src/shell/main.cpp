@@ -7,9 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/AudioAssets.h"
+#include "content/audio/PlaySoundCommand.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/extensions/AndroidVibration.h"
 #include "framework/extensions/CommonExtensions.h"
+#include "framework/tweens/AnimationBehaviour.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/prefs/DumpProfile.h"
+#include "profile/ProfileBoot.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -41,12 +50,27 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     return true;
 }
 
+void RegisterContent() {
+    auto& catalogue = platform::assets::AssetCatalogue::Instance();
+    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+    QuorvaneFighter::Content::RegisterAudioAssets();
+}
+
+// The surviving services every scene expects; the profile registers the item assets itself.
+void StartServices(const LaunchOptions& options) {
+    QuorvaneFighter::Scripts::BootProfile(options.dataDir);
+    BaseFeatures::AnimationBehaviour::CreateSingleton();
+    BaseFeatures::AudioManager::Initialize();
+    BaseFeatures::AndroidVibration::Initialise();
+}
+
 void RegisterScenes(platform::Engine& engine) {
     engine.RegisterScene(kEmptyScene, [] {});
 }
 
-// The first scene: the one asked for, else the game's own.
+// Services, then the first scene: the one asked for, else the game's own.
 bool Boot(const LaunchOptions& options) {
+    StartServices(options);
     platform::Engine& engine = platform::Engine::Current();
     const std::string scene = options.scene.empty() ? kEmptyScene : options.scene;
     if (!engine.HasScene(scene)) return false;
@@ -73,6 +97,12 @@ int main(int argc, char** argv) {
         std::printf("quorvane-fighter %s\n", QF_VERSION);
         return 0;
     }
+    if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
+    if (options.headless || options.noSound) platform::audio::AudioSystem::Instance().UseNullDevice();
+    if (!options.playSound.empty()) {
+        RegisterContent();
+        return QuorvaneFighter::Content::PlaySoundCommand(options.playSound);
+    }
     if (!options.headless && !HasDisplay()) {
         std::fprintf(stderr,
                      "quorvane-fighter: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
@@ -85,8 +115,7 @@ int main(int argc, char** argv) {
     if (options.seed) BaseFeatures::CommonExtensions::SetSeed(*options.seed);
 
     platform::Engine engine;
-    auto& catalogue = platform::assets::AssetCatalogue::Instance();
-    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+    RegisterContent();
     RegisterScenes(engine);
     if (!options.scene.empty() && !engine.HasScene(options.scene)) {
         std::fprintf(stderr, "quorvane-fighter: unknown scene '%s'\n", options.scene.c_str());
@@ -94,10 +123,8 @@ int main(int argc, char** argv) {
     }
 
     const auto boot = [&options] { Boot(options); };
-    if (options.headless) return platform::app::RunHeadless(options, boot);
-
-    std::fprintf(
-        stderr,
-        "quorvane-fighter: the windowed mode is not part of this build yet; use --headless\n");
-    return 1;
+    const int code = options.headless ? platform::app::RunHeadless(options, boot)
+                                      : platform::app::RunWindowed(options, boot);
+    QuorvaneFighter::Scripts::ShutdownProfile();
+    return code;
 }

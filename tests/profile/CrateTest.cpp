@@ -12,7 +12,7 @@ namespace {
 using platform::clock::DateTime;
 using platform::clock::kTicksPerSecond;
 using platform::clock::TimeSpan;
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
 using QuorvaneFighter::Scripts::Helpers::CrateTimer;
 using QuorvaneFighter::Scripts::Models::Data::CrateModel;
@@ -38,25 +38,25 @@ TEST_F(CrateTest, TryCollectCrateFillsTheFirstEmptySlot) {
 TEST_F(CrateTest, FullSlotsGiveNoneAndLeaveTheChancesAlone) {
     DataManager& data = Boot();
     for (CrateModel& c : data.DataCrates) c.Type = CrateType::BASIC;
-    PlayerPrefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 3.5f);
+    Prefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 3.5f);
     int index = -1;
     EXPECT_EQ(DataManager::TryCollectCrate(index), CrateType::NONE);
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(PlayerPrefs::GetFloat(RandomUtilities::KEY_CRATE_EXOTIC), 3.5f);
-    EXPECT_FALSE(PlayerPrefs::HasKey(RandomUtilities::KEY_CRATE_RARE));
+    EXPECT_EQ(Prefs::GetFloat(RandomUtilities::KEY_CRATE_EXOTIC), 3.5f);
+    EXPECT_FALSE(Prefs::HasKey(RandomUtilities::KEY_CRATE_RARE));
 }
 
 TEST_F(CrateTest, TheRareRollHappensOnlyAfterAFailedExoticRoll) {
     Boot();
-    PlayerPrefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 100.0f);  // always succeeds
+    Prefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 100.0f);  // always succeeds
     int index = -1;
     EXPECT_EQ(DataManager::TryCollectCrate(index), CrateType::EXOTIC);
-    EXPECT_FALSE(PlayerPrefs::HasKey(RandomUtilities::KEY_CRATE_RARE));
-    EXPECT_EQ(PlayerPrefs::GetFloat(RandomUtilities::KEY_CRATE_EXOTIC), 2.0f);
-    PlayerPrefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 0.0f);  // always fails
-    PlayerPrefs::SetFloat(RandomUtilities::KEY_CRATE_RARE, 0.0f);
+    EXPECT_FALSE(Prefs::HasKey(RandomUtilities::KEY_CRATE_RARE));
+    EXPECT_EQ(Prefs::GetFloat(RandomUtilities::KEY_CRATE_EXOTIC), 2.0f);
+    Prefs::SetFloat(RandomUtilities::KEY_CRATE_EXOTIC, 0.0f);  // always fails
+    Prefs::SetFloat(RandomUtilities::KEY_CRATE_RARE, 0.0f);
     EXPECT_EQ(DataManager::TryCollectCrate(index), CrateType::BASIC);
-    EXPECT_EQ(PlayerPrefs::GetFloat(RandomUtilities::KEY_CRATE_RARE), 1.0f);
+    EXPECT_EQ(Prefs::GetFloat(RandomUtilities::KEY_CRATE_RARE), 1.0f);
 }
 
 TEST_F(CrateTest, TimerStatesFollowTheClock) {

@@ -8,7 +8,7 @@
 namespace qf::test {
 namespace {
 
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 using QuorvaneFighter::Scripts::Definition::PreferenceKeys;
 using QuorvaneFighter::Scripts::Helpers::AdminKey;
 
@@ -20,11 +20,11 @@ constexpr const char* kEmptyCrate = R"({"Type":0,"DueTime":0,"IsNew":false,"IsUn
 
 TEST_F(DataManagerTest, FirstStartStoresTheExactDefaults) {
     DataManager& data = Boot();
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::INVENTORY), kDefaultInventory);
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::INVENTORY), kDefaultInventory);
     const std::string crate = kEmptyCrate;
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::DATA_CRATES),
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::DATA_CRATES),
               "[" + crate + "," + crate + "," + crate + "," + crate + "]");
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::TUTORIAL), "[]");
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::TUTORIAL), "[]");
     EXPECT_EQ(data.Gold(), 0);
     EXPECT_EQ(data.Gem(), 0);
     EXPECT_EQ(data.IndexEnemy(), 0);
@@ -87,7 +87,7 @@ TEST_F(DataManagerTest, AddFragmentUnlocksOnlyOnceAndSavesEveryCall) {
     EXPECT_TRUE(data.AddFragment(ItemIdentifier::Sword001, 6));
     EXPECT_FALSE(data.AddFragment(ItemIdentifier::Sword001, 6));
     EXPECT_EQ(store().PendingCount(), 0u);
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::INVENTORY),
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::INVENTORY),
               R"({"None":{"Id":-1,"Rank":0,"Level":1,"Ticket":0,"IsUnlocked":true},)"
               R"("Sword001":{"Id":0,"Rank":0,"Level":1,"Ticket":9,"IsUnlocked":true}})");
     EXPECT_EQ(data.GetFragment(ItemIdentifier::Sword001), std::make_pair(9, 2));
@@ -120,8 +120,8 @@ TEST_F(DataManagerTest, IndexEnemyWrapsPastTheRosterAndAlwaysAdvancesTheStage) {
         ++stage;
         EXPECT_EQ(data.IndexEnemy(), c.enemyAfter) << c.write;
         EXPECT_EQ(data.IndexStage(), stage);
-        EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::INDEX_ENEMY), c.enemyAfter);
-        EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::INDEX_STAGE), stage);
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::INDEX_ENEMY), c.enemyAfter);
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::INDEX_STAGE), stage);
     }
 }
 
@@ -171,13 +171,13 @@ TEST_F(DataManagerTest, EquipmentTextReadsAsMemberNumberOrNone) {
         {"sword001", ItemIdentifier::None, true},      {"Gun 1", ItemIdentifier::None, true},
     };
     for (const Case& c : cases) {
-        PlayerPrefs::SetString(PreferenceKeys::WEAPON_RIGHT, c.stored);
-        PlayerPrefs::DeleteKey(std::string(PreferenceKeys::WEAPON_RIGHT) + ".unreadable");
+        Prefs::SetString(PreferenceKeys::WEAPON_RIGHT, c.stored);
+        Prefs::DeleteKey(std::string(PreferenceKeys::WEAPON_RIGHT) + ".unreadable");
         DataManager& data = Restart();
         EXPECT_EQ(data.WeaponRight(), c.expected) << c.stored;
-        EXPECT_EQ(PlayerPrefs::HasKey("pref_weapon_right.unreadable"), c.keptAside) << c.stored;
+        EXPECT_EQ(Prefs::HasKey("pref_weapon_right.unreadable"), c.keptAside) << c.stored;
         if (c.keptAside) {
-            EXPECT_EQ(PlayerPrefs::GetString("pref_weapon_right.unreadable"), c.stored);
+            EXPECT_EQ(Prefs::GetString("pref_weapon_right.unreadable"), c.stored);
         }
     }
 }
@@ -198,13 +198,13 @@ TEST_F(DataManagerTest, UnreadableStoredTextIsKeptAsideAndTheFirstStartValueUsed
     };
     for (const Case& c : cases) {
         const std::string aside = std::string(c.key) + ".unreadable";
-        PlayerPrefs::DeleteKey(aside);
-        PlayerPrefs::SetString(c.key, c.text);
+        Prefs::DeleteKey(aside);
+        Prefs::SetString(c.key, c.text);
         world.ClearLogs();
         Restart();
-        EXPECT_EQ(PlayerPrefs::GetString(aside), c.text);
+        EXPECT_EQ(Prefs::GetString(aside), c.text);
         EXPECT_TRUE(world.Logged(std::string("Stored '") + c.key + "' cannot be read")) << c.text;
-        const std::string now = PlayerPrefs::GetString(c.key);
+        const std::string now = Prefs::GetString(c.key);
         EXPECT_TRUE(now == kDefaultInventory || now == "[]" || now.rfind("[{\"Type\":0", 0) == 0)
             << now;
     }
@@ -220,7 +220,7 @@ TEST_F(DataManagerTest, AReadableProfileSurvivesARestartUnchanged) {
     data.SetIndexEnemy(4);
     data.SetIsMusicEnable(false);
     world.StepFrames(1);  // the end-of-frame commit is the program's hook; Close commits too
-    const std::string inventory = PlayerPrefs::GetString(PreferenceKeys::INVENTORY);
+    const std::string inventory = Prefs::GetString(PreferenceKeys::INVENTORY);
 
     DataManager& again = Restart();
     EXPECT_EQ(again.Gold(), 250);
@@ -229,7 +229,7 @@ TEST_F(DataManagerTest, AReadableProfileSurvivesARestartUnchanged) {
     EXPECT_EQ(again.IndexEnemy(), 4);
     EXPECT_EQ(again.IndexStage(), 1);
     EXPECT_FALSE(again.IsMusicEnable());
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::INVENTORY), inventory);
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::INVENTORY), inventory);
     std::vector<ItemIdentifier> order;
     for (const auto& [id, item] : again.ItemDictionary) order.push_back(id);
     EXPECT_THAT(order, ::testing::ElementsAre(ItemIdentifier::None, ItemIdentifier::Gun005,
@@ -243,7 +243,7 @@ TEST_F(DataManagerTest, EmptySlotsReadTheBareHand) {
     data.UnlockItem(ItemIdentifier::Shield001);
     data.SetShield(ItemIdentifier::Shield001);
     EXPECT_EQ(DataManager::GetDataShield().Id, ItemIdentifier::Shield001);
-    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::SHIELD), "Shield001");
+    EXPECT_EQ(Prefs::GetString(PreferenceKeys::SHIELD), "Shield001");
 }
 
 }  // namespace

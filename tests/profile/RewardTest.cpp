@@ -11,7 +11,7 @@
 namespace qf::test {
 namespace {
 
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 using QuorvaneFighter::Scripts::Definition::Const;
 using QuorvaneFighter::Scripts::Definition::Enums::LootBoxType;
 using QuorvaneFighter::Scripts::Definition::Enums::RewardType;
@@ -41,7 +41,7 @@ TEST_F(RewardTest, StoredChancesGrowOnFailureToTheirBoundAndResetOnSuccess) {
             const bool won = c.roll();
             expected = won ? c.base : std::min(expected + c.step, c.upper);
             successes += won ? 1 : 0;
-            ASSERT_FLOAT_EQ(PlayerPrefs::GetFloat(c.key), expected) << c.key << " roll " << i;
+            ASSERT_FLOAT_EQ(Prefs::GetFloat(c.key), expected) << c.key << " roll " << i;
         }
         EXPECT_GT(successes, 0) << c.key;
     }
@@ -55,12 +55,12 @@ TEST_F(RewardTest, FailuresInARowStopAtTheUpperBound) {
         bool found = false;
         for (std::uint64_t seed = 1; seed < 20000 && !found; ++seed) {
             BaseFeatures::CommonExtensions::SetSeed(seed);
-            PlayerPrefs::DeleteKey(c.key);
+            Prefs::DeleteKey(c.key);
             std::vector<float> stored;
             bool failedThroughout = true;
             for (int i = 0; i <= failuresToBound && failedThroughout; ++i) {
                 failedThroughout = !c.roll();
-                stored.push_back(PlayerPrefs::GetFloat(c.key));
+                stored.push_back(Prefs::GetFloat(c.key));
             }
             if (!failedThroughout) continue;
             found = true;
@@ -120,10 +120,10 @@ TEST_F(RewardTest, GetRandomItemExcludesByStageBand) {
 TEST_F(RewardTest, RecentItemsAreSkippedUntilTheyCoverThePool) {
     using Id = ItemIdentifier;
     Boot();
-    PlayerPrefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);  // keep to the normal pool
+    Prefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);  // keep to the normal pool
     const std::vector<Id> recent{Id::Gun001, Id::Gun002, Id::Gun004};
     for (int i = 0; i < 500; ++i) {
-        PlayerPrefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);
+        Prefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);
         const Id got = RandomUtilities::GetRandomItem(recent);
         EXPECT_THAT(recent, ::testing::Not(::testing::Contains(got)));
     }
@@ -132,7 +132,7 @@ TEST_F(RewardTest, RecentItemsAreSkippedUntilTheyCoverThePool) {
                               Id::Gun007, Id::Sword001, Id::Sword002, Id::Shield001};
     std::set<Id> seen;
     for (int i = 0; i < 500; ++i) {
-        PlayerPrefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);
+        Prefs::SetFloat(RandomUtilities::KEY_ENHANCE_ITEM, -100.0f);
         seen.insert(RandomUtilities::GetRandomItem(all));
     }
     EXPECT_EQ(seen.size(), 9u);

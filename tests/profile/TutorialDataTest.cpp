@@ -10,34 +10,34 @@ namespace {
 
 using QuorvaneFighter::Scripts::Tutorial::TutorialData;
 using Checkpoint = TutorialData::TutorialCheckpoint;
-using platform::prefs::PlayerPrefs;
+using platform::prefs::Prefs;
 constexpr const char* kKey = QuorvaneFighter::Scripts::Definition::PreferenceKeys::TUTORIAL;
 
 using TutorialDataTest = ProfileFixture;
 
 TEST_F(TutorialDataTest, StoresCheckpointsInPassingOrderOnce) {
     TutorialData data;
-    EXPECT_EQ(PlayerPrefs::GetString(kKey), "[]");
+    EXPECT_EQ(Prefs::GetString(kKey), "[]");
     const Checkpoint order[] = {Checkpoint::FIRST_PLAY,   Checkpoint::DODGE,
                                 Checkpoint::DEFEND,       Checkpoint::ATTACK,
                                 Checkpoint::UNLOCK_CRATE, Checkpoint::RECEIVE_CRATE,
                                 Checkpoint::OPEN_LOOT_BOX};
     data.Save(Checkpoint::DODGE);
     data.Save(Checkpoint::DODGE);
-    EXPECT_EQ(PlayerPrefs::GetString(kKey), "[1]");
+    EXPECT_EQ(Prefs::GetString(kKey), "[1]");
     EXPECT_FALSE(data.IsPassGameplay());
     for (Checkpoint c : order) {
         EXPECT_FALSE(data.IsCompleted());
         data.Save(c);
     }
-    EXPECT_EQ(PlayerPrefs::GetString(kKey), "[1,0,2,3,4,5,6]");
+    EXPECT_EQ(Prefs::GetString(kKey), "[1,0,2,3,4,5,6]");
     EXPECT_TRUE(data.IsCompleted());
     EXPECT_TRUE(data.IsPassGameplay());
     EXPECT_EQ(store().PendingCount(), 0u);
 }
 
 TEST_F(TutorialDataTest, GameplayStepsArePassedOnlyWithAllFour) {
-    PlayerPrefs::SetString(kKey, "[1,2,3]");
+    Prefs::SetString(kKey, "[1,2,3]");
     TutorialData data;
     EXPECT_TRUE(data.IsPassGuideGameplay());
     EXPECT_FALSE(data.IsPassGameplay());

@@ -55,8 +55,9 @@ std::vector<Note> ComposeMelody(const Song& song, const SongSection& section, st
     for (int bar = 0; bar < bars; ++bar) {
         const int chord = section.chords[static_cast<std::size_t>(bar)];
         const bool last = bar == bars - 1;
-        const char* rhythm =
-            last ? kCadenceRhythm : (driving ? kDrivingRhythms : kCalmRhythms)[dice.NextBits() % 4];
+        const char* const* rhythms = driving ? kDrivingRhythms : kCalmRhythms;
+        const char* rhythm = kCadenceRhythm;
+        if (!last) rhythm = rhythms[dice.NextBits() % 4];
         for (int s = 0; s < kStepsPerBar; ++s) {
             if (rhythm[s] != 'x') continue;
             int length = 1;

@@ -25,14 +25,16 @@ std::uint32_t Object::RegistryGeneration() const {
     return ObjectRegistry::Generation(slot_);
 }
 
+// Never destroyed: objects held by other statics (cached assets, pools) release their slots
+// during exit, after this file's statics would have gone.
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is never used
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);  // slot 0 is never used
+    return *slots;
 }
 
 std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+    static auto* free = new std::vector<std::uint32_t>;
+    return *free;
 }
 
 std::uint32_t ObjectRegistry::Acquire(Object* object) {

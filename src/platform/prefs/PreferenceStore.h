@@ -63,7 +63,7 @@ class PreferenceStore {
 };
 
 // Static forms over the current store, as game code calls them.
-struct PlayerPrefs {
+struct Prefs {
     static int GetInt(const std::string& key, int defaultValue = 0) {
         return PreferenceStore::Current().GetInt(key, defaultValue);
     }
