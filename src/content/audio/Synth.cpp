@@ -46,28 +46,48 @@ Curve Ramp(double from, double to, double seconds) {
     };
 }
 
+namespace {
+// Smooths a jump of the waveform over the sample either side of it (polyBLEP), which keeps the
+// harmonics of saws and pulses from folding back below the Nyquist rate as a harsh whine.
+double Blep(double phase, double step) {
+    if (phase < step) {
+        const double x = phase / step;
+        return x + x - x * x - 1.0;
+    }
+    if (phase > 1.0 - step) {
+        const double x = (phase - 1.0) / step;
+        return x * x + x + x + 1.0;
+    }
+    return 0.0;
+}
+}  // namespace
+
 Buffer Tone(Wave wave, const Curve& hz, double seconds, double duty) {
     Buffer b(Frames(seconds));
     double phase = 0.0;
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
+        const double step = std::clamp(hz(t) / kSampleRate, 1e-6, 0.5);
         double v = 0.0;
         switch (wave) {
             case Wave::Sine:
                 v = std::sin(2.0 * kPi * phase);
                 break;
-            case Wave::Square:
-                v = phase < duty ? 1.0 : -1.0;
+            case Wave::Square: {
+                double falling = phase + 1.0 - duty;
+                falling -= std::floor(falling);
+                v = (phase < duty ? 1.0 : -1.0) + Blep(phase, step) - Blep(falling, step);
                 break;
+            }
             case Wave::Saw:
-                v = 2.0 * phase - 1.0;
+                v = 2.0 * phase - 1.0 - Blep(phase, step);
                 break;
             case Wave::Triangle:
                 v = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
                 break;
         }
         b[i] = static_cast<float>(v);
-        phase += hz(t) / kSampleRate;
+        phase += step;
         phase -= std::floor(phase);
     }
     return b;
@@ -128,17 +148,23 @@ void HighPass(Buffer& b, const Curve& cutoffHz) {
 }
 
 void BandPass(Buffer& b, const Curve& centreHz, double q) {
-    // Chamberlin state-variable filter: stable for centres well below a sixth of the rate.
-    double low = 0.0, band = 0.0;
+    // Two Chamberlin state-variable stages in a row: a band narrow enough that swept noise is
+    // heard as a pitch moving. Stable for centres well below a sixth of the rate.
+    double low[2] = {0.0, 0.0};
+    double band[2] = {0.0, 0.0};
     const double damp = 1.0 / std::max(q, 0.5);
     for (std::size_t i = 0; i < b.size(); ++i) {
-        const double fc =
-            std::clamp(centreHz(static_cast<double>(i) / kSampleRate), 20.0, kSampleRate / 6.0);
-        const double f = 2.0 * std::sin(kPi * fc / kSampleRate);
-        low += f * band;
-        const double high = b[i] - low - damp * band;
-        band += f * high;
-        b[i] = static_cast<float>(band);
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double f =
+            2.0 * std::sin(kPi * std::clamp(centreHz(t), 20.0, kSampleRate / 6.0) / kSampleRate);
+        double x = b[i];
+        for (int stage = 0; stage < 2; ++stage) {
+            low[stage] += f * band[stage];
+            const double high = x - low[stage] - damp * band[stage];
+            band[stage] += f * high;
+            x = band[stage] * damp;  // unity gain at the centre
+        }
+        b[i] = static_cast<float>(x);
     }
 }
 

@@ -1,0 +1,179 @@
+// The tween driver's per-frame step against a plain loop writing the same positions, the cost of
+// making and playing one animation, and the heap allocations of a warm frame (goal: none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "framework/tweens/AnimationBehaviour.h"
+#include "framework/tweens/AnimationExtensions.h"
+#include "framework/tweens/PresetCurves.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// A counting allocator: malloc underneath, so the frees below match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using BaseFeatures::AnimationBehaviour;
+using BaseFeatures::AnimationExtensions;
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Scene {
+    platform::Engine engine;
+    std::vector<platform::Transform*> transforms;
+    AnimationBehaviour* driver = nullptr;
+
+    explicit Scene(int n) {
+        engine.SetRealtimeSource([] { return 0.0; });
+        driver = AnimationBehaviour::CreateSingleton();
+        transforms.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            transforms.push_back(&platform::GameObject::Create("mover")->transform());
+        engine.Step(kFrame);  // the driver starts
+    }
+    static glm::vec3 From(int i) { return {static_cast<float>(i), 0, 0}; }
+    static glm::vec3 To(int i) { return {static_cast<float>(i), 10, 5}; }
+};
+
+void Report(benchmark::State& state, int n, long allocations, long frames) {
+    state.counters["per_anim"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+}
+
+void BM_TweenStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n);
+    for (int i = 0; i < n; ++i) {
+        AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)], Scene::From(i),
+                                    Scene::To(i))
+            ->SetCurve(BaseFeatures::PresetCurves::Linear())
+            .SetDuration(1e6f)
+            .Play();
+    }
+    for (int i = 0; i < 3; ++i) scene.engine.Step(kFrame);  // warm
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        scene.driver->Update();
+        ++frames;
+    }
+    Report(state, n, g_allocations.load() - before, frames);
+}
+
+// The same positions written to the same transforms by a loop that knows nothing of tweens.
+void BM_BaselineLerp(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n);
+    float elapsed = 0;
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        elapsed += static_cast<float>(kFrame) / 1e6f;
+        for (int i = 0; i < n; ++i) {
+            const glm::vec3 a = Scene::From(i), b = Scene::To(i);
+            scene.transforms[static_cast<std::size_t>(i)]->SetPosition(a + (b - a) * elapsed);
+        }
+        benchmark::ClobberMemory();
+        ++frames;
+    }
+    Report(state, n, g_allocations.load() - before, frames);
+}
+
+// Making and playing one animation, batched so the kills between batches are not timed.
+void BM_TweenCreateAndPlay(benchmark::State& state) {
+    constexpr int kBatch = 1000;
+    Scene scene(kBatch);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)],
+                                        Scene::From(i), Scene::To(i))
+                ->Play();
+        }
+        state.PauseTiming();
+        scene.driver->KillAll();
+        scene.driver->Update();  // closes the holes the kills left
+        state.ResumeTiming();
+    }
+    state.counters["per_anim"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_TweenStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineLerp)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenCreateAndPlay)->Unit(benchmark::kMicrosecond);
+
+// Prints the ratio of each step size to its baseline after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            perFrame_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    void PrintRatios() const {
+        for (const auto& [name, tween] : perFrame_) {
+            if (name.rfind("BM_TweenStep/", 0) != 0) continue;
+            const std::string arg = name.substr(std::string("BM_TweenStep/").size());
+            auto base = perFrame_.find("BM_BaselineLerp/" + arg);
+            if (base == perFrame_.end() || base->second <= 0) continue;
+            std::printf("step/baseline at %s animations: %.2fx\n", arg.c_str(),
+                        tween / base->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> perFrame_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

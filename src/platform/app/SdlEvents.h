@@ -1,0 +1,18 @@
+#pragma once
+// SDL events into the input state, in game pixels.
+#include <SDL.h>
+
+#include "platform/render/Renderer.h"
+
+namespace platform::app {
+
+struct WindowGeometry {
+    int windowWidth = 1, windowHeight = 1;
+    int drawableWidth = 1, drawableHeight = 1;
+    render::Viewport viewport;
+};
+
+// Returns false when the event asks the program to quit.
+bool FeedEvent(const SDL_Event& event, const WindowGeometry& geometry);
+
+}  // namespace platform::app

@@ -1,0 +1,188 @@
+#include "platform/app/WindowedRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/app/Screenshot.h"
+#include "platform/app/SdlEvents.h"
+#include "platform/app/Viewport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform::app {
+namespace {
+
+constexpr double kScreenshotStep = 1.0 / 60.0;
+
+void NoDisplay(const char* what) {
+    std::fprintf(stderr,
+                 "quorvane-fighter: cannot open a window (%s: %s).\n"
+                 "Run it without a window instead, for example:\n"
+                 "  quorvane-fighter --headless --quit-after 10\n"
+                 "or under a virtual display: xvfb-run -a quorvane-fighter\n",
+                 what, SDL_GetError());
+}
+
+struct Sdl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool imgui = false;
+    ~Sdl() {
+        if (imgui) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+WindowGeometry Measure(SDL_Window* window) {
+    WindowGeometry g;
+    SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
+    SDL_GL_GetDrawableSize(window, &g.drawableWidth, &g.drawableHeight);
+    g.viewport = FitViewport(g.drawableWidth, g.drawableHeight);
+    render::Screen::SetSize(g.viewport.width, g.viewport.height);
+    return g;
+}
+
+void DrawGui(const WindowGeometry& g) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const float toPoints = static_cast<float>(g.windowWidth) / static_cast<float>(g.drawableWidth);
+    const float left = static_cast<float>(g.viewport.x) * toPoints;
+    for (const ui::GuiLabel& label : ui::Gui::Labels()) {
+        const Color c = label.style.textColor;
+        draw->AddText(ImGui::GetFont(), static_cast<float>(label.style.fontSize) * toPoints,
+                      ImVec2(left + label.rect.x * toPoints, label.rect.y * toPoints),
+                      ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)), label.text.c_str());
+    }
+    for (const auto& panel : ui::Gui::Panels()) panel();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace
+
+int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot) {
+    InstallStopSignals();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        NoDisplay("no video device");
+        return 1;
+    }
+    Sdl sdl;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Touch and mouse stay apart: synthetic events are ignored on both sides.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const WindowSize size = options.window.value_or(WindowSize{});
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    sdl.window = SDL_CreateWindow("Quorvane Fighter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.width, size.height, flags);
+    if (!sdl.window) {
+        NoDisplay("no window");
+        return 1;
+    }
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (!sdl.context) {
+        NoDisplay("no OpenGL 3.3 context");
+        return 1;
+    }
+    SDL_GL_MakeCurrent(sdl.window, sdl.context);
+    const bool screenshotRun = options.screenshot.has_value();
+    // Screenshots are taken on a fixed step, as fast as possible, so the photo is repeatable.
+    const bool vsync = !screenshotRun && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui_ImplSDL2_InitForOpenGL(sdl.window, sdl.context);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    sdl.imgui = true;
+
+    std::unique_ptr<render::GlRenderer> renderer = std::make_unique<render::GlRenderer>();
+    WindowGeometry geometry = Measure(sdl.window);
+    Engine& engine = Engine::Current();
+    if (boot) boot();
+    SDL_StartTextInput();
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto nextFrame = last;
+    int exitCode = 0;
+    render::DrawList overlay;
+    bool running = true;
+    while (running && !StopRequested()) {
+        geometry = Measure(sdl.window);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (!FeedEvent(event, geometry)) running = false;
+        }
+        if (!running) break;
+        if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+
+        const auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        dt = screenshotRun ? kScreenshotStep : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
+        engine.Step(dt);
+
+        overlay.Clear();
+        ui::UiSystem::Instance().BuildDrawList(overlay);
+        renderer->RenderFrame(geometry.viewport, overlay);
+        DrawGui(geometry);
+
+        const double gameSeconds = engine.Time().unscaledTime;
+        if (screenshotRun && gameSeconds + 1e-9 >= options.screenshotAt.value_or(0.0)) {
+            const RgbaImage frame = ReadBackBuffer(geometry.viewport.x, geometry.viewport.y,
+                                                   geometry.viewport.width, geometry.viewport.height);
+            exitCode = WritePng(*options.screenshot, frame) ? 0 : 1;
+            if (exitCode == 0) Debug::Log("Screenshot written to " + options.screenshot->string());
+            break;
+        }
+        SDL_GL_SwapWindow(sdl.window);
+        if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) break;
+
+        // Without vsync, hold the frame rate at the target (60 when the game asks for none).
+        if (!vsync && !screenshotRun) {
+            const int fps = render::Application::TargetFrameRate() > 0 ? render::Application::TargetFrameRate() : 60;
+            nextFrame += std::chrono::microseconds(1'000'000 / fps);
+            const auto wake = Clock::now();
+            if (nextFrame > wake) std::this_thread::sleep_until(nextFrame);
+            else nextFrame = wake;
+        }
+    }
+    SDL_StopTextInput();
+    // GL objects go before the context.
+    renderer.reset();
+    return exitCode;
+}
+
+}  // namespace platform::app
