@@ -2,17 +2,12 @@
 // heap allocations a warm frame makes (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "support/CountingAllocator.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-
 class Ticker : public platform::Component {
   public:
     void Update() override { ++ticks; }
@@ -20,21 +15,6 @@ class Ticker : public platform::Component {
 };
 }  // namespace
 
-// A counting allocator: malloc underneath, so the frees below match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 static void BM_FrameUpdateDispatch(benchmark::State& state) {
     platform::Engine engine;
@@ -43,13 +23,13 @@ static void BM_FrameUpdateDispatch(benchmark::State& state) {
     for (int i = 0; i < n; ++i) platform::GameObject::Create("ticker")->AddComponent<Ticker>();
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // warm: Start has run, lists are sized
 
-    const long before = g_allocations.load();
+    const long before = qf::bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         engine.Step(1.0 / 60.0);
         ++frames;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = qf::bench::Allocations() - before;
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
