@@ -8,3 +8,8 @@ qf_tests(test_platform_input platform/input LIBS qf_input)
 qf_tests(test_platform_ui platform/ui LIBS qf_ui)
 target_link_libraries(qf_app PUBLIC qf_render qf_ui qf_input PkgConfig::SDL2 PkgConfig::IMGUI
                       PkgConfig::EPOXY PkgConfig::CAIRO)
+
+# The UI gallery: the toolkit's demo scene, and a program that shows it on its own.
+qf_module(qf_content_gallery content/gallery DEPS qf_ui qf_render qf_collections PkgConfig::CAIRO)
+add_executable(quorvane-gallery ${CMAKE_SOURCE_DIR}/src/content/gallery/main.cpp)
+target_link_libraries(quorvane-gallery PRIVATE qf_content_gallery qf_app qf_warnings)
