@@ -9,6 +9,7 @@
 
 #include "content/audio/AudioAssets.h"
 #include "content/audio/PlaySoundCommand.h"
+#include "content/gallery/Gallery.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/extensions/AndroidVibration.h"
 #include "framework/extensions/CommonExtensions.h"
@@ -66,13 +67,21 @@ void StartServices(const LaunchOptions& options) {
 
 void RegisterScenes(platform::Engine& engine) {
     engine.RegisterScene(kEmptyScene, [] {});
+    QuorvaneFighter::Content::RegisterGallery(engine);
+}
+
+// Until the game's own scenes exist, a window opens on the widget gallery; headless runs keep
+// the empty scene.
+std::string FirstScene(const LaunchOptions& options) {
+    if (!options.scene.empty()) return options.scene;
+    return options.headless ? kEmptyScene : QuorvaneFighter::Content::kGalleryScene;
 }
 
 // Services, then the first scene: the one asked for, else the game's own.
 bool Boot(const LaunchOptions& options) {
     StartServices(options);
     platform::Engine& engine = platform::Engine::Current();
-    const std::string scene = options.scene.empty() ? kEmptyScene : options.scene;
+    const std::string scene = FirstScene(options);
     if (!engine.HasScene(scene)) return false;
     engine.LoadSceneAsync(scene);
     return true;
