@@ -1,5 +1,6 @@
 #include "content/art/ItemIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,11 +28,13 @@ void Sword(Painter& p, int variant) {
     cairo_t* cr = p.cr();
     const Color steel = Hex(0x7fa8d8);
     static constexpr double kLength[] = {120, 170, 160, 165, 150};
-    static constexpr double kWidth[] = {30, 18, 30, 26, 22};
+    static constexpr double kWidth[] = {36, 22, 36, 32, 26};
     const Color edge[] = {Shade(steel, 1.3f), Shade(steel, 1.4f), Hex(0xff8a3d), Hex(0xffe14d),
                           Hex(0xa77bff)};
     cairo_save(cr);
-    cairo_translate(cr, 78, 178);
+    // Scaled so the longest blade spans the icon's diagonal.
+    cairo_translate(cr, 62, 194);
+    cairo_scale(cr, 1.3, 1.3);
     cairo_rotate(cr, -M_PI / 4);
     const double len = kLength[variant], w = kWidth[variant];
     if (variant == 4) {
@@ -101,6 +104,13 @@ void Gun(Painter& p, int variant) {
     const Color c = Hex(g.colour);
     const double total = g.bodyLength + g.barrelLength;
     const double x0 = (S - total) / 2, y0 = 96;
+    // Grown to fill the icon: long guns by their length, short ones up to a limit.
+    cairo_t* cr = p.cr();
+    const double scale = std::min(1.45, (S - 36) / (total + 24));
+    cairo_save(cr);
+    cairo_translate(cr, S / 2, S / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -S / 2, -(y0 + (g.bodyHeight + 64) / 2));
     // Grip first so the body overlaps it.
     if (g.extra != 7) {
         p.Polygon({x0 + 14, y0 + g.bodyHeight - 4, x0 + 48, y0 + g.bodyHeight - 4, x0 + 40,
@@ -141,33 +151,48 @@ void Gun(Painter& p, int variant) {
         p.FillStyled(Hex(0xb0b4c8), Hex(0x70748a), 5);
     } else if (g.extra == 6) {
         for (int i = 0; i < 2; ++i) {
-            p.RoundedRect(x0 + g.bodyLength - 10, by - 10 + i * (g.barrelHeight + 14), g.barrelLength + 10, 6, 3);
+            p.RoundedRect(x0 + g.bodyLength - 10, by - 10 + i * (g.barrelHeight + 14),
+                          g.barrelLength + 10, 6, 3);
             p.FillFlat(Hex(0x39d5ff), 3);
         }
     } else if (g.extra == 8) {
         p.Circle(x0 + total, by + g.barrelHeight / 2, 22);
         p.FillStyled(Hex(0xfff06a), Hex(0xff8c2a), 5);
     }
+    cairo_restore(cr);
+}
+
+void ArmourOutline(Painter& p) {
+    p.Polygon({70,  50,  104, 40,  128, 64, 152, 40, 186, 50, 216,
+               100, 188, 118, 182, 214, 74, 214, 68, 118, 40, 100});
 }
 
 void Armour(Painter& p, int variant) {
     const Color green[] = {Hex(0x8fbf5a), Hex(0x5fae6a), Hex(0x2f9a6a)};
     const Color c = green[variant];
-    p.Polygon({70, 50, 104, 40, 128, 64, 152, 40, 186, 50, 216, 100, 188, 118, 182, 214, 74, 214, 68, 118, 40, 100});
+    ArmourOutline(p);
     p.FillStyled(Shade(c, 1.2f), c);
     cairo_t* cr = p.cr();
     if (variant == 0) {
         p.RoundedRect(120, 80, 16, 120, 6);
         p.FillFlat(Shade(c, 0.7f), 3);
     } else if (variant == 1) {
+        // Rings clipped to the vest, so the mail never spills past its outline.
+        cairo_save(cr);
+        ArmourOutline(p);
+        cairo_clip(cr);
         p.SetColor(Shade(c, 0.65f));
         cairo_set_line_width(cr, 4);
         for (int y = 90; y < 210; y += 18) {
-            for (int x = 84; x < 180; x += 18) {
+            for (int x = 76; x < 190; x += 18) {
+                cairo_new_sub_path(cr);
                 cairo_arc(cr, x + (y / 18 % 2) * 9, y, 7, 0, 2 * M_PI);
                 cairo_stroke(cr);
             }
         }
+        cairo_restore(cr);
+        ArmourOutline(p);
+        p.Stroke(Hex(Palette::kOutline), kOutlineWidth);
     } else {
         p.Polygon({128, 84, 160, 120, 128, 190, 96, 120});
         p.FillStyled(Hex(0xffc83d), Hex(0xff8a3d), 4);
@@ -220,15 +245,27 @@ void Shield(Painter& p) {
 
 }  // namespace
 
-platform::render::SpritePtr DrawItemIcon(int index) {
+std::string ItemIconAddress(ItemIdentifier id) {
+    return "icon_" + std::string(platform::EnumName(id));
+}
+
+platform::render::SpritePtr DrawItemIcon(ItemIdentifier id) {
+    using enum ItemIdentifier;
+    const int v = static_cast<int>(id);
     Painter p(kIconSize, kIconSize);
-    if (index == 0) Fist(p);
-    else if (index <= 5) Sword(p, index - 1);
-    else if (index <= 17) Gun(p, index - 6);
-    else if (index <= 20) Armour(p, index - 18);
-    else if (index <= 23) Shoe(p, index - 21);
-    else Shield(p);
-    return p.Finish("icon_" + std::string(kItemIds[static_cast<std::size_t>(index)]));
+    if (id == None)
+        Fist(p);
+    else if (v <= static_cast<int>(Sword005))
+        Sword(p, v - static_cast<int>(Sword001));
+    else if (v <= static_cast<int>(Gun012))
+        Gun(p, v - static_cast<int>(Gun001));
+    else if (v <= static_cast<int>(Armor_Body_003))
+        Armour(p, v - static_cast<int>(Armor_Body_001));
+    else if (v <= static_cast<int>(Armor_Shoe_003))
+        Shoe(p, v - static_cast<int>(Armor_Shoe_001));
+    else
+        Shield(p);
+    return p.Finish(ItemIconAddress(id));
 }
 
 }  // namespace QuorvaneFighter::Content
