@@ -13,3 +13,16 @@ target_link_libraries(qf_app PUBLIC qf_render qf_ui qf_input PkgConfig::SDL2 Pkg
 qf_module(qf_content_gallery content/gallery DEPS qf_ui qf_render qf_collections PkgConfig::CAIRO)
 add_executable(quorvane-gallery ${CMAKE_SOURCE_DIR}/src/content/gallery/main.cpp)
 target_link_libraries(quorvane-gallery PRIVATE qf_content_gallery qf_app qf_warnings)
+
+# The gallery headless and photographed: the program runs under Xvfb inside the test. Render
+# tests take one virtual display at a time, since `xvfb-run -a` races for display numbers.
+if(QF_BUILD_TESTS)
+  file(GLOB qf_render_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/*.cpp)
+  add_executable(test_render ${qf_render_test_srcs})
+  target_link_libraries(test_render PRIVATE qf_content_gallery qf_app qf_test_support
+                        GTest::gmock_main qf_warnings)
+  target_include_directories(test_render PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_render PRIVATE QF_GALLERY_PROGRAM="$<TARGET_FILE:quorvane-gallery>")
+  add_dependencies(test_render quorvane-gallery)
+  gtest_discover_tests(test_render DISCOVERY_MODE PRE_TEST PROPERTIES LABELS render RESOURCE_LOCK xvfb)
+endif()

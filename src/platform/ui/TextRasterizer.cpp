@@ -114,6 +114,7 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
     if (style.lineSpacing != 1.0f) pango_layout_set_line_spacing(layout, style.lineSpacing);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    const int unknown = pango_layout_get_unknown_glyphs_count(layout);
     const int width = std::max(1, style.wrapWidth > 0 ? static_cast<int>(std::ceil(style.wrapWidth))
                                                       : logical.x + logical.width);
     const int height = std::max(1, logical.y + logical.height);
@@ -147,6 +148,7 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
     result.texture = std::move(texture);
     result.width = width;
     result.height = height;
+    result.unknownGlyphs = unknown;
     return result;
 }
 

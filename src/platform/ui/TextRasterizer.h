@@ -25,6 +25,7 @@ struct RasterizedText {
     render::TexturePtr texture;  // nullptr for empty text
     int width = 0;               // logical size of the laid-out text in pixels
     int height = 0;
+    int unknownGlyphs = 0;  // characters no installed font could draw (shown as boxes)
 };
 
 RasterizedText RasterizeText(const std::string& richText, const TextStyle& style,

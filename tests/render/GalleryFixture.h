@@ -1,0 +1,66 @@
+#pragma once
+// The gallery built headless at the render tests' window size, with helpers to find its widgets
+// and tap them.
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "content/gallery/Gallery.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/UiFactory.h"
+#include "support/HeadlessWorld.h"
+
+namespace qf::test {
+
+inline constexpr int kShotWidth = 540;
+inline constexpr int kShotHeight = 960;
+
+class GalleryFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::render::Screen::SetSize(kShotWidth, kShotHeight);
+        platform::input::Input::Reset();
+        world.BuildScene(QuorvaneFighter::Content::kGalleryScene,
+                         [] { QuorvaneFighter::Content::Gallery::Build(); });
+        world.StepFrames(2);
+    }
+    void TearDown() override { platform::input::Input::Reset(); }
+
+    // A widget by its path under the canvas ("BtnPress", "BtnPress/Label").
+    platform::GameObject& Widget(std::string_view path) {
+        platform::GameObject* canvas = platform::GameObject::Find("Gallery Canvas");
+        EXPECT_NE(canvas, nullptr);
+        platform::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : *canvas;
+    }
+    platform::ui::Rect RectOf(std::string_view path) {
+        return platform::ui::ScreenRect(platform::ui::RectOf(Widget(path)));
+    }
+    glm::vec2 CentreOf(std::string_view path) { return RectOf(path).Center(); }
+
+    void Press(glm::vec2 p) {
+        platform::input::Input::PointerDown(platform::input::kMouseFinger, p);
+        world.StepFrames(1);
+    }
+    void MoveTo(glm::vec2 p) {
+        platform::input::Input::PointerMove(platform::input::kMouseFinger, p);
+        world.StepFrames(1);
+    }
+    void Release(glm::vec2 p) {
+        platform::input::Input::PointerUp(platform::input::kMouseFinger, p);
+        world.StepFrames(1);
+    }
+    void Tap(glm::vec2 p) {
+        Press(p);
+        Release(p);
+    }
+
+    HeadlessWorld world;
+};
+
+}  // namespace qf::test

@@ -1,0 +1,190 @@
+// Photographs of the gallery taken by the real program in a window under Xvfb (Mesa's software
+// GL), checked against where the headless layout says each widget is.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GalleryFixture.h"
+#include "platform/app/Screenshot.h"
+
+#ifndef QF_GALLERY_PROGRAM
+#error "the build passes the gallery program's path"
+#endif
+
+namespace qf::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Gallery = QuorvaneFighter::Content::Gallery;
+using platform::app::RgbaImage;
+using platform::ui::Rect;
+
+constexpr double kShotAt = 1.0;  // seconds: the radial fill shows its first quarter
+
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string dirs = path;
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (fs::exists(fs::path(dirs.substr(start, end - start)) / program)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// One screenshot for the whole suite; empty with a reason when none could be taken.
+struct Shot {
+    RgbaImage image;
+    std::string skipReason;
+    std::string failure;
+};
+
+Shot TakeShot() {
+    Shot shot;
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) {
+        shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
+        return shot;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path png = dir / "gallery.png";
+    const std::string command =
+        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" '" +
+        std::string(QF_GALLERY_PROGRAM) + "' --window " + std::to_string(kShotWidth) + "x" +
+        std::to_string(kShotHeight) + " --screenshot '" + png.string() + "' --at " +
+        std::to_string(kShotAt) + " > '" + (dir / "log.txt").string() + "' 2>&1";
+    const int code = std::system(command.c_str());
+    if (code != 0 || !fs::exists(png)) {
+        shot.failure = "the program exited with " + std::to_string(code) + "; see " +
+                       (dir / "log.txt").string();
+        return shot;
+    }
+    shot.image = platform::app::ReadPng(png);
+    fs::remove_all(dir);
+    return shot;
+}
+
+const Shot& SharedShot() {
+    static const Shot shot = TakeShot();
+    return shot;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb FromHex(std::uint32_t v) {
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
+}
+
+class GalleryRender : public GalleryFixture {
+  protected:
+    void SetUp() override {
+        GalleryFixture::SetUp();
+        const Shot& shot = SharedShot();
+        if (!shot.skipReason.empty()) GTEST_SKIP() << shot.skipReason;
+        ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+        ASSERT_EQ(shot.image.width, kShotWidth);
+        ASSERT_EQ(shot.image.height, kShotHeight);
+        world.StepSeconds(static_cast<float>(kShotAt));
+    }
+    const RgbaImage& Image() const { return SharedShot().image; }
+
+    // The pixel at a layout point (origin bottom-left, as the UI counts).
+    Rgb At(glm::vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, Image().width - 1);
+        const int y = std::clamp(Image().height - 1 - static_cast<int>(p.y), 0, Image().height - 1);
+        const std::uint8_t* px = Image().At(x, y);
+        return {px[0], px[1], px[2]};
+    }
+    // A point of a widget's rectangle by fractions of its size.
+    glm::vec2 Point(std::string_view path, float fx, float fy) {
+        const Rect r = RectOf(path);
+        return {r.x + fx * r.width, r.y + fy * r.height};
+    }
+    static void ExpectNear(Rgb got, Rgb want, const std::string& what, int tolerance = 10) {
+        EXPECT_NEAR(got.r, want.r, tolerance) << what;
+        EXPECT_NEAR(got.g, want.g, tolerance) << what;
+        EXPECT_NEAR(got.b, want.b, tolerance) << what;
+    }
+};
+
+TEST_F(GalleryRender, TheFrameIsNotBlank) {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < Image().height; y += 3) {
+        for (int x = 0; x < Image().width; x += 3) {
+            const std::uint8_t* p = Image().At(x, y);
+            colours.insert((std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);
+        }
+    }
+    EXPECT_GT(colours.size(), 500u);
+}
+
+TEST_F(GalleryRender, WidgetsShowTheirColoursWhereTheLayoutPutsThem) {
+    struct Probe {
+        const char* what;
+        const char* path;
+        float fx, fy;
+        std::uint32_t colour;
+    };
+    const Probe probes[] = {
+        {"title bar, left of the title", "TitleBar", 0.02f, 0.5f, Gallery::kTitleBarColor},
+        {"button face, left of its label", "BtnPress", 0.12f, 0.5f, Gallery::kPressColor},
+        {"radial fill's first quarter", "RadialFill", 0.7f, 0.7f, Gallery::kRadialColor},
+        {"radial fill, not yet reached", "RadialFill", 0.3f, 0.7f, Gallery::kTrackColor},
+        {"bar filled to 65%", "BarBack", 0.5f, 0.5f, Gallery::kBarColor},
+        {"bar beyond its fill", "BarBack", 0.9f, 0.5f, Gallery::kTrackColor},
+        {"slider fill at 40%", "Slider", 0.2f, 0.5f, Gallery::kSliderFillColor},
+        {"slider track beyond the handle", "Slider", 0.8f, 0.5f, Gallery::kTrackColor},
+        {"drop-down face", "Dropdown", 0.9f, 0.5f, Gallery::kDropdownColor},
+        {"scroll view margin", "ScrollView", 0.005f, 0.5f, Gallery::kScrollColor},
+        {"button seen through the hole", "BtnHole", 0.15f, 0.5f, Gallery::kHoleTargetColor},
+    };
+    for (const Probe& p : probes) {
+        ExpectNear(At(Point(p.path, p.fx, p.fy)), FromHex(p.colour), p.what);
+    }
+    // The overlay darkens what is under it to a fifth.
+    const Rgb dark = At(Point("Overlay", 0.03f, 0.05f));
+    EXPECT_LT(dark.r + dark.g + dark.b, 3 * 255 * (1.0f - Gallery::kOverlayAlpha) * 0.5f);
+}
+
+TEST_F(GalleryRender, ScrolledOutCardsAreClippedToTheView) {
+    const Rect view = RectOf("ScrollView");
+    const Rect last = RectOf("ScrollView/Content/Cell 30");
+    ASSERT_LT(last.yMax(), view.y);  // below the view in the layout
+    // Just under the view the 3-D backdrop shows, not a card.
+    const Rgb below = At({view.x + view.width * 0.2f, view.y - 3});
+    EXPECT_GT(std::abs(below.r - 0xe0) + std::abs(below.g - 0xe0) + std::abs(below.b - 0xe0), 60);
+}
+
+TEST_F(GalleryRender, ChineseTextDrawsGlyphs) {
+    // White glyphs on the title bar: enough ink, in separate strokes across the line.
+    const Rect title = RectOf("TitleBar");
+    int ink = 0, columnsWithInk = 0, runs = 0;
+    bool inRun = false;
+    for (int x = static_cast<int>(title.x); x < static_cast<int>(title.xMax()); ++x) {
+        int column = 0;
+        for (int y = static_cast<int>(title.y); y < static_cast<int>(title.yMax()); ++y) {
+            const Rgb c = At({static_cast<float>(x), static_cast<float>(y)});
+            column += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+        ink += column;
+        columnsWithInk += column > 0;
+        if (column > 0 && !inRun) ++runs;
+        inRun = column > 0;
+    }
+    EXPECT_GT(ink, 1500);
+    EXPECT_LT(ink, static_cast<int>(title.width * title.height / 3));
+    // Nine characters; tofu boxes or a single smear would give far fewer runs.
+    EXPECT_GE(runs, 9);
+    EXPECT_LT(columnsWithInk, static_cast<int>(title.width * 0.8f));
+}
+
+}  // namespace
+}  // namespace qf::test
