@@ -1,6 +1,7 @@
 #include "platform/shake/ShakeInstance.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/shake/SmoothNoise.h"
 
@@ -26,56 +27,60 @@ ShakeInstance::ShakeInstance(float magnitude_, float roughness_, float fadeInTim
       roughness(roughness_),
       fadeInTime_(std::max(fadeInTime, 0.0f)),
       fadeOutTime_(std::max(fadeOutTime, 0.0f)),
-      sustain_(false),
-      fadingIn_(fadeInTime > 0.0f),
-      fade_(fadeInTime > 0.0f ? 0.0f : 1.0f),
       tick_(NextNoiseStart()) {
-    // Without a fade-in the shake is at full strength at once and starts fading out.
-    if (!fadingIn_) fadingOut_ = true;
+    StartAttack();
 }
 
 ShakeInstance ShakeInstance::Sustained(float magnitude, float roughness, float fadeInTime) {
     ShakeInstance shake(magnitude, roughness, fadeInTime, 0.0f);
-    shake.sustain_ = true;
-    shake.fadingOut_ = false;
+    shake.holds_ = true;
+    shake.StartAttack();
     return shake;
 }
 
-ShakeState ShakeInstance::CurrentState() const {
-    if (fadingIn_) return ShakeState::FadingIn;
-    if (fadingOut_) return fade_ > 0.0f ? ShakeState::FadingOut : ShakeState::Inactive;
-    return ShakeState::Sustained;
+void ShakeInstance::StartAttack() {
+    if (fadeInTime_ > 0.0f) {
+        phase_ = ShakePhase::Attack;
+        return;
+    }
+    // Without a fade-in the shake is at full strength at once.
+    envelope_ = 1.0f;
+    phase_ = holds_ ? ShakePhase::Sustain : ShakePhase::Release;
 }
 
-void ShakeInstance::StartFadeOut(float seconds) {
+void ShakeInstance::Release(float seconds) {
     fadeOutTime_ = std::max(seconds, 0.0f);
-    fadingIn_ = false;
-    fadingOut_ = true;
-    sustain_ = false;
-    if (fadeOutTime_ == 0.0f) fade_ = 0.0f;
+    holds_ = false;
+    phase_ = ShakePhase::Release;
+    if (fadeOutTime_ == 0.0f) {
+        envelope_ = 0.0f;
+        phase_ = ShakePhase::Done;
+    }
 }
 
-void ShakeInstance::StartFadeIn(float seconds) {
+void ShakeInstance::Resume(float seconds) {
     fadeInTime_ = std::max(seconds, 0.0f);
-    fadingOut_ = false;
-    sustain_ = true;
-    fadingIn_ = fadeInTime_ > 0.0f;
-    if (!fadingIn_) fade_ = 1.0f;
+    holds_ = true;
+    StartAttack();
 }
 
-glm::vec3 ShakeInstance::UpdateShake(float dt) {
-    if (fadingIn_) {
-        fade_ = std::min(1.0f, fade_ + dt / fadeInTime_);
-        if (fade_ >= 1.0f) {
-            fadingIn_ = false;
-            fadingOut_ = !sustain_;
-        }
-    } else if (fadingOut_) {
-        fade_ = fadeOutTime_ > 0.0f ? std::max(0.0f, fade_ - dt / fadeOutTime_) : 0.0f;
+glm::vec3 ShakeInstance::Advance(float dt) {
+    switch (phase_) {
+        case ShakePhase::Attack:
+            envelope_ = std::min(1.0f, envelope_ + dt / fadeInTime_);
+            if (envelope_ >= 1.0f) phase_ = holds_ ? ShakePhase::Sustain : ShakePhase::Release;
+            break;
+        case ShakePhase::Release:
+            envelope_ = fadeOutTime_ > 0.0f ? std::max(0.0f, envelope_ - dt / fadeOutTime_) : 0.0f;
+            if (envelope_ <= 0.0f) phase_ = ShakePhase::Done;
+            break;
+        case ShakePhase::Sustain:
+        case ShakePhase::Done:
+            break;
     }
     // A fading shake also slows down, so it settles instead of stopping while still fast.
-    tick_ += dt * roughness * kCellsPerSecond * (0.5f + 0.5f * fade_);
-    const float strength = magnitude * fade_;
+    tick_ += dt * roughness * kCellsPerSecond * (0.5f + 0.5f * envelope_);
+    const float strength = magnitude * envelope_;
     return {SmoothNoise(tick_) * strength, SmoothNoise(tick_ + kAxisSpacing) * strength,
             SmoothNoise(tick_ + 2.0f * kAxisSpacing) * strength};
 }

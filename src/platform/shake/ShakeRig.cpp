@@ -1,4 +1,4 @@
-#include "platform/shake/CameraShaker.h"
+#include "platform/shake/ShakeRig.h"
 
 #include <algorithm>
 
@@ -8,42 +8,42 @@
 
 namespace platform::shake {
 namespace {
-ObjectRef<CameraShaker>& Current() {
-    static ObjectRef<CameraShaker> shaker;
-    return shaker;
+ObjectRef<ShakeRig>& CurrentRig() {
+    static ObjectRef<ShakeRig> rig;
+    return rig;
 }
 }  // namespace
 
-CameraShaker* CameraShaker::Instance() {
-    return Current().Get();
+ShakeRig* ShakeRig::Current() {
+    return CurrentRig().Get();
 }
 
-void CameraShaker::OnEnable() {
-    Current().Reset(this);
+void ShakeRig::OnEnable() {
+    CurrentRig().Reset(this);
 }
 
-void CameraShaker::OnDisable() {
+void ShakeRig::OnDisable() {
     TakeBackOffset();
-    if (Current().Raw() == this) Current().Reset();
+    if (CurrentRig().Raw() == this) CurrentRig().Reset();
 }
 
-std::shared_ptr<ShakeInstance> CameraShaker::Shake(std::shared_ptr<ShakeInstance> shake) {
+std::shared_ptr<ShakeInstance> ShakeRig::Play(std::shared_ptr<ShakeInstance> shake) {
     if (shake) shakes_.push_back(shake);
     return shake;
 }
 
-std::shared_ptr<ShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness,
-                                                       float fadeInTime, float fadeOutTime) {
-    return Shake(std::make_shared<ShakeInstance>(magnitude, roughness, fadeInTime, fadeOutTime));
+std::shared_ptr<ShakeInstance> ShakeRig::PlayOnce(float magnitude, float roughness,
+                                                  float fadeInTime, float fadeOutTime) {
+    return Play(std::make_shared<ShakeInstance>(magnitude, roughness, fadeInTime, fadeOutTime));
 }
 
-std::shared_ptr<ShakeInstance> CameraShaker::StartShake(float magnitude, float roughness,
-                                                        float fadeInTime) {
-    return Shake(std::make_shared<ShakeInstance>(
+std::shared_ptr<ShakeInstance> ShakeRig::PlaySustained(float magnitude, float roughness,
+                                                       float fadeInTime) {
+    return Play(std::make_shared<ShakeInstance>(
         ShakeInstance::Sustained(magnitude, roughness, fadeInTime)));
 }
 
-void CameraShaker::TakeBackOffset() {
+void ShakeRig::TakeBackOffset() {
     if (!applied_) return;
     Transform& t = transform();
     if (t.LocalPosition() == writtenPosition_) t.SetLocalPosition(restPosition_);
@@ -51,17 +51,17 @@ void CameraShaker::TakeBackOffset() {
     applied_ = false;
 }
 
-void CameraShaker::LateUpdate() {
+void ShakeRig::LateUpdate() {
     const float dt = useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     positionOffset_ = glm::vec3(0.0f);
     rotationOffset_ = glm::vec3(0.0f);
     for (const std::shared_ptr<ShakeInstance>& shake : shakes_) {
-        if (shake->IsFinished()) continue;
-        const glm::vec3 amount = shake->UpdateShake(dt);
+        if (shake->IsDone()) continue;
+        const glm::vec3 amount = shake->Advance(dt);
         positionOffset_ += amount * shake->positionInfluence * positionScale;
         rotationOffset_ += amount * shake->rotationInfluence * rotationScale;
     }
-    std::erase_if(shakes_, [](const auto& s) { return s->IsFinished(); });
+    std::erase_if(shakes_, [](const auto& s) { return s->IsDone(); });
 
     Transform& t = transform();
     // Someone else placed the transform since our last write: that is the new rest pose.

@@ -14,18 +14,20 @@
 
 namespace platform::shake {
 
-class CameraShaker : public Component {
+class ShakeRig : public Component {
   public:
-    // The most recently enabled live shaker, or nullptr.
-    static CameraShaker* Instance();
+    // The most recently enabled live rig, or nullptr.
+    static ShakeRig* Current();
 
-    // Starts a shake (a preset, for instance) and returns it, so it can be faded out early.
-    std::shared_ptr<ShakeInstance> Shake(std::shared_ptr<ShakeInstance> shake);
-    std::shared_ptr<ShakeInstance> ShakeOnce(float magnitude, float roughness, float fadeInTime,
-                                             float fadeOutTime);
-    std::shared_ptr<ShakeInstance> StartShake(float magnitude, float roughness, float fadeInTime);
+    // Runs a shake (a preset, for instance) and returns it, so it can be released early.
+    std::shared_ptr<ShakeInstance> Play(std::shared_ptr<ShakeInstance> shake);
+    std::shared_ptr<ShakeInstance> PlayOnce(float magnitude, float roughness, float fadeInTime,
+                                            float fadeOutTime);
+    // Holds until the returned shake is released.
+    std::shared_ptr<ShakeInstance> PlaySustained(float magnitude, float roughness,
+                                                 float fadeInTime);
 
-    const std::vector<std::shared_ptr<ShakeInstance>>& ShakeInstances() const { return shakes_; }
+    const std::vector<std::shared_ptr<ShakeInstance>>& Running() const { return shakes_; }
     glm::vec3 PositionOffset() const { return positionOffset_; }
     glm::vec3 RotationOffset() const { return rotationOffset_; }
 

@@ -8,35 +8,51 @@
 namespace {
 
 using platform::shake::ShakeInstance;
-using platform::shake::ShakeState;
+using platform::shake::ShakePhase;
 using QuorvaneFighter::Scripts::Definition::ShakePresets;
 
 TEST(ShakeInstance, OneShotFadesInThenOutAndFinishes) {
     ShakeInstance shake(2.0f, 1.0f, 0.25f, 0.5f);
-    EXPECT_EQ(shake.CurrentState(), ShakeState::FadingIn);
-    EXPECT_EQ(shake.CurrentFade(), 0.0f);
-    for (int i = 0; i < 8; ++i) shake.UpdateShake(1.0f / 32.0f);
-    EXPECT_EQ(shake.CurrentFade(), 1.0f);
-    EXPECT_EQ(shake.CurrentState(), ShakeState::FadingOut);
-    for (int i = 0; i < 8; ++i) shake.UpdateShake(1.0f / 32.0f);
-    EXPECT_NEAR(shake.CurrentFade(), 0.5f, 1e-6);
-    for (int i = 0; i < 8; ++i) shake.UpdateShake(1.0f / 32.0f);
-    EXPECT_TRUE(shake.IsFinished());
-    EXPECT_EQ(shake.UpdateShake(0.1f), glm::vec3(0.0f));
+    EXPECT_EQ(shake.Phase(), ShakePhase::Attack);
+    EXPECT_EQ(shake.Envelope(), 0.0f);
+    for (int i = 0; i < 8; ++i) shake.Advance(1.0f / 32.0f);
+    EXPECT_EQ(shake.Envelope(), 1.0f);
+    EXPECT_EQ(shake.Phase(), ShakePhase::Release);
+    for (int i = 0; i < 8; ++i) shake.Advance(1.0f / 32.0f);
+    EXPECT_NEAR(shake.Envelope(), 0.5f, 1e-6);
+    for (int i = 0; i < 8; ++i) shake.Advance(1.0f / 32.0f);
+    EXPECT_TRUE(shake.IsDone());
+    EXPECT_EQ(shake.Advance(0.1f), glm::vec3(0.0f));
 }
 
-TEST(ShakeInstance, SustainedHoldsUntilFadedOut) {
+TEST(ShakeInstance, SustainedHoldsUntilReleased) {
     ShakeInstance shake = ShakeInstance::Sustained(1.0f, 2.0f, 0.0f);
-    EXPECT_EQ(shake.CurrentFade(), 1.0f);
+    EXPECT_EQ(shake.Envelope(), 1.0f);
     float largest = 0;
-    for (int i = 0; i < 600; ++i)
-        largest = std::max(largest, glm::length(shake.UpdateShake(0.01f)));
-    EXPECT_EQ(shake.CurrentState(), ShakeState::Sustained);
+    for (int i = 0; i < 600; ++i) largest = std::max(largest, glm::length(shake.Advance(0.01f)));
+    EXPECT_EQ(shake.Phase(), ShakePhase::Sustain);
     EXPECT_GT(largest, 0.2f) << "it actually moves";
     EXPECT_LE(largest, std::sqrt(3.0f));
-    shake.StartFadeOut(0.1f);
-    for (int i = 0; i < 11; ++i) shake.UpdateShake(0.01f);
-    EXPECT_TRUE(shake.IsFinished());
+    shake.Release(0.1f);
+    for (int i = 0; i < 11; ++i) shake.Advance(0.01f);
+    EXPECT_TRUE(shake.IsDone());
+}
+
+TEST(ShakeInstance, AReleasedShakeResumesFromWhereItWasAndThenHolds) {
+    ShakeInstance shake(1.0f, 1.0f, 0.0f, 0.5f);
+    EXPECT_EQ(shake.Phase(), ShakePhase::Release) << "no fade-in: full strength at once";
+    shake.Advance(0.25f);
+    EXPECT_NEAR(shake.Envelope(), 0.5f, 1e-6);
+    shake.Resume(0.25f);
+    EXPECT_EQ(shake.Phase(), ShakePhase::Attack);
+    shake.Advance(0.125f);
+    EXPECT_EQ(shake.Envelope(), 1.0f);
+    EXPECT_EQ(shake.Phase(), ShakePhase::Sustain);
+    shake.Advance(10.0f);
+    EXPECT_EQ(shake.Phase(), ShakePhase::Sustain);
+    shake.Release(0.0f);
+    EXPECT_TRUE(shake.IsDone());
+    EXPECT_EQ(shake.Advance(0.1f), glm::vec3(0.0f));
 }
 
 TEST(ShakeInstance, OffsetsScaleWithMagnitudeAndFadeSmoothly) {
@@ -44,7 +60,7 @@ TEST(ShakeInstance, OffsetsScaleWithMagnitudeAndFadeSmoothly) {
     float previous = 0;
     float largestJump = 0;
     for (int i = 0; i < 300; ++i) {
-        const float x = strong.UpdateShake(1.0f / 60.0f).x;
+        const float x = strong.Advance(1.0f / 60.0f).x;
         if (i > 0) largestJump = std::max(largestJump, std::abs(x - previous));
         previous = x;
     }
@@ -88,8 +104,8 @@ TEST(ShakePresets, EachCallGivesANewInstanceWithItsNumbers) {
         EXPECT_EQ(a->FadeOutTime(), c.fadeOut) << c.name;
         EXPECT_EQ(a->positionInfluence, c.position) << c.name;
         EXPECT_EQ(a->rotationInfluence, c.rotation) << c.name;
-        a->UpdateShake(c.fadeIn);
-        EXPECT_EQ(b->CurrentFade(), 0.0f) << c.name << ": instances share no state";
+        a->Advance(c.fadeIn);
+        EXPECT_EQ(b->Envelope(), 0.0f) << c.name << ": instances share no state";
     }
 }
 
