@@ -7,11 +7,12 @@
 #include <thread>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
+#include "platform/app/FramePacing.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/SdlEvents.h"
@@ -53,12 +54,22 @@ struct Sdl {
     }
 };
 
+int DisplayRefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 WindowGeometry Measure(SDL_Window* window) {
     WindowGeometry g;
     SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
     SDL_GL_GetDrawableSize(window, &g.drawableWidth, &g.drawableHeight);
     g.viewport = FitViewport(g.drawableWidth, g.drawableHeight);
     render::Screen::SetSize(g.viewport.width, g.viewport.height);
+    // A high-density display gives more pixels per window point.
+    render::Screen::SetDpi(96.0f * static_cast<float>(g.drawableWidth) /
+                           static_cast<float>(std::max(g.windowWidth, 1)));
     return g;
 }
 
@@ -73,7 +84,8 @@ void DrawGui(const WindowGeometry& g) {
         const Color c = label.style.textColor;
         draw->AddText(ImGui::GetFont(), static_cast<float>(label.style.fontSize) * toPoints,
                       ImVec2(left + label.rect.x * toPoints, label.rect.y * toPoints),
-                      ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)), label.text.c_str());
+                      ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)),
+                      label.text.c_str());
     }
     for (const auto& panel : ui::Gui::Panels()) panel();
     ImGui::Render();
@@ -101,8 +113,8 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     const WindowSize size = options.window.value_or(WindowSize{});
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow("Quorvane Fighter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.width, size.height, flags);
+    sdl.window = SDL_CreateWindow("Quorvane Fighter", SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!sdl.window) {
         NoDisplay("no window");
         return 1;
@@ -115,8 +127,9 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
     const bool screenshotRun = options.screenshot.has_value();
     // Screenshots are taken on a fixed step, as fast as possible, so the photo is repeatable.
-    const bool vsync = !screenshotRun && SDL_GL_SetSwapInterval(1) == 0;
-    if (!vsync) SDL_GL_SetSwapInterval(0);
+    const bool vsyncAvailable = !screenshotRun && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsyncAvailable) SDL_GL_SetSwapInterval(0);
+    int swapInterval = vsyncAvailable ? 1 : 0;
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -145,13 +158,16 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
             if (!FeedEvent(event, geometry)) running = false;
         }
         if (!running) break;
-        if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
 
         const auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        dt = screenshotRun ? kScreenshotStep : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
+        dt = screenshotRun ? kScreenshotStep
+                           : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
         engine.Step(dt);
 
         overlay.Clear();
@@ -161,8 +177,9 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
 
         const double gameSeconds = engine.Time().unscaledTime;
         if (screenshotRun && gameSeconds + 1e-9 >= options.screenshotAt.value_or(0.0)) {
-            const RgbaImage frame = ReadBackBuffer(geometry.viewport.x, geometry.viewport.y,
-                                                   geometry.viewport.width, geometry.viewport.height);
+            const RgbaImage frame =
+                ReadBackBuffer(geometry.viewport.x, geometry.viewport.y, geometry.viewport.width,
+                               geometry.viewport.height);
             exitCode = WritePng(*options.screenshot, frame) ? 0 : 1;
             if (exitCode == 0) Debug::Log("Screenshot written to " + options.screenshot->string());
             break;
@@ -170,13 +187,19 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         SDL_GL_SwapWindow(sdl.window);
         if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) break;
 
-        // Without vsync, hold the frame rate at the target (60 when the game asks for none).
-        if (!vsync && !screenshotRun) {
-            const int fps = render::Application::TargetFrameRate() > 0 ? render::Application::TargetFrameRate() : 60;
-            nextFrame += std::chrono::microseconds(1'000'000 / fps);
+        if (!screenshotRun) {
+            const PacingPlan plan = PlanPacing(render::Application::TargetFrameRate(),
+                                               DisplayRefreshRate(sdl.window), vsyncAvailable);
+            if (plan.swapInterval != swapInterval && SDL_GL_SetSwapInterval(plan.swapInterval) == 0)
+                swapInterval = plan.swapInterval;
+            nextFrame += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(plan.capSeconds));
             const auto wake = Clock::now();
-            if (nextFrame > wake) std::this_thread::sleep_until(nextFrame);
-            else nextFrame = wake;
+            // A frame that ran late starts the schedule again rather than racing to catch up.
+            if (nextFrame > wake)
+                std::this_thread::sleep_until(nextFrame);
+            else
+                nextFrame = wake;
         }
     }
     SDL_StopTextInput();

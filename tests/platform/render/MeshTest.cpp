@@ -1,0 +1,83 @@
+#include "platform/render/Mesh.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+namespace qf::test {
+namespace {
+
+using platform::render::Mesh;
+using platform::render::MeshPtr;
+
+struct Shape {
+    const char* name;
+    MeshPtr mesh;
+    glm::vec3 size;  // of the bounding box
+    bool closed;
+};
+
+TEST(Mesh, ProceduralShapesHaveTheirSizeAndFaceOutwards) {
+    const Shape shapes[] = {
+        {"box", Mesh::Box(), {1, 1, 1}, true},
+        {"sphere", Mesh::Sphere(), {1, 1, 1}, true},
+        {"capsule", Mesh::Capsule(), {1, 2, 1}, true},
+        {"cylinder", Mesh::Cylinder(), {1, 2, 1}, true},
+        {"cone", Mesh::Cone(), {1, 1, 1}, true},
+        {"plane", Mesh::Plane(), {10, 0, 10}, false},
+    };
+    for (const Shape& s : shapes) {
+        const Mesh& m = *s.mesh;
+        ASSERT_FALSE(m.indices.empty()) << s.name;
+        ASSERT_EQ(m.indices.size() % 3, 0u) << s.name;
+        ASSERT_EQ(m.normals.size(), m.positions.size()) << s.name;
+        ASSERT_EQ(m.uvs.size(), m.positions.size()) << s.name;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& p : m.positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        EXPECT_NEAR(hi.x - lo.x, s.size.x, 0.02f) << s.name;
+        EXPECT_NEAR(hi.y - lo.y, s.size.y, 0.02f) << s.name;
+        EXPECT_NEAR(hi.z - lo.z, s.size.z, 0.02f) << s.name;
+        const glm::vec3 centre = (lo + hi) * 0.5f;
+        for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+            ASSERT_LT(m.indices[i + 2], m.positions.size()) << s.name;
+            const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                            c = m.positions[m.indices[i + 2]];
+            const glm::vec3 n = m.normals[m.indices[i]];
+            EXPECT_NEAR(glm::length(n), 1.0f, 1e-3f) << s.name;
+            const glm::vec3 mid = (a + b + c) / 3.0f;
+            if (s.closed) {
+                EXPECT_GT(glm::dot(n, mid - centre), 0.0f) << s.name << " triangle " << i / 3;
+            } else {
+                EXPECT_GT(n.y, 0.99f) << s.name;
+            }
+            // Winding agrees with the normal (what back-face culling relies on).
+            const glm::vec3 cross = glm::cross(b - a, c - a);
+            if (glm::length(cross) > 1e-6f) {
+                EXPECT_NE(glm::dot(cross, n) > 0, glm::dot(cross, n) < 0) << s.name;
+            }
+        }
+    }
+}
+
+TEST(Mesh, EveryShapeWindsTheSameWay) {
+    // All shapes must agree, or culling would hide the fronts of some of them.
+    int positive = 0, negative = 0;
+    for (const MeshPtr& mesh : {Mesh::Box(), Mesh::Sphere(), Mesh::Capsule(), Mesh::Cylinder(),
+                                Mesh::Cone(), Mesh::Plane()}) {
+        for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+            const glm::vec3 a = mesh->positions[mesh->indices[i]];
+            const glm::vec3 b = mesh->positions[mesh->indices[i + 1]];
+            const glm::vec3 c = mesh->positions[mesh->indices[i + 2]];
+            const glm::vec3 cross = glm::cross(b - a, c - a);
+            if (glm::length(cross) < 1e-6f) continue;
+            (glm::dot(cross, mesh->normals[mesh->indices[i]]) > 0 ? positive : negative) += 1;
+        }
+    }
+    EXPECT_TRUE(positive == 0 || negative == 0)
+        << positive << " one way, " << negative << " the other";
+}
+
+}  // namespace
+}  // namespace qf::test
