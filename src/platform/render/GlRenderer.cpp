@@ -168,6 +168,14 @@ std::unique_ptr<Texture> MakeDot() {
     return t;
 }
 
+// A skinned mesh is placed by its root bone when it has one.
+const glm::mat4& ModelMatrix(const MeshRenderer& renderer) {
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        if (const Transform* root = skinned->rootBone.Get()) return root->LocalToWorldMatrix();
+    }
+    return renderer.transform().LocalToWorldMatrix();
+}
+
 }  // namespace
 
 int GlRenderer::Program::U(const char* name) {
@@ -432,7 +440,7 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
-    const glm::mat4& model = renderer.transform().LocalToWorldMatrix();
+    const glm::mat4& model = ModelMatrix(renderer);
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix4fv(lit_.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(lit_.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -530,9 +538,8 @@ void GlRenderer::DrawParticles(const SceneLists& lists, Camera& camera) {
     for (ParticleSystem* ps : lists.particles) {
         const glm::mat4& m = ps->transform().LocalToWorldMatrix();
         for (const Particle& p : ps->Particles()) {
-            const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-            const float size = ps->startSize * (1.0f + (ps->endSizeMultiplier - 1.0f) * t) * 0.5f;
-            const Color c = LerpUnclamped(ps->startColor, ps->endColor, t);
+            const float size = ps->SizeAt(p) * 0.5f;
+            const Color c = ps->ColorAt(p);
             const glm::vec3 centre =
                 ps->worldSpace ? p.position : glm::vec3(m * glm::vec4(p.position, 1));
             const glm::vec3 q[4] = {

@@ -20,10 +20,12 @@ std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, int segments)
     auto m = std::make_shared<Mesh>();
     const int rows = static_cast<int>(profile.size());
     for (int r = 0; r < rows; ++r) {
+        // cos(±π/2) is not quite 0: snap poles shut so their slivers drop out as degenerate
+        // instead of keeping normals that point anywhere.
+        const float radius = std::abs(profile[r].x) < 1e-5f ? 0.0f : profile[r].x;
         for (int s = 0; s <= segments; ++s) {
             const float a = 2.0f * kPi * s / segments;
-            m->positions.push_back(
-                {profile[r].x * std::cos(a), profile[r].y, profile[r].x * std::sin(a)});
+            m->positions.push_back({radius * std::cos(a), profile[r].y, radius * std::sin(a)});
             m->uvs.push_back(
                 {static_cast<float>(s) / segments, static_cast<float>(r) / (rows - 1)});
         }

@@ -70,6 +70,20 @@ void ParticleSystem::Simulate(float dt) {
     if (playing_ && !emitting_ && particles_.empty()) Finish();
 }
 
+namespace {
+float LifeFraction(const Particle& p) {
+    return p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
+
+float ParticleSystem::SizeAt(const Particle& p) const {
+    return startSize * (1.0f + (endSizeMultiplier - 1.0f) * LifeFraction(p));
+}
+
+Color ParticleSystem::ColorAt(const Particle& p) const {
+    return LerpUnclamped(startColor, endColor, LifeFraction(p));
+}
+
 void ParticleSystem::Finish() {
     playing_ = false;
     stopped.Invoke();

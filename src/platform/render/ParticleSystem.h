@@ -58,6 +58,9 @@ class ParticleSystem : public Component {
     float Time() const { return time_; }
     void Simulate(float seconds);
     void SetSeed(std::uint32_t seed) { random_.seed(seed); }
+    // How a particle looks at its age: size and colour move from the start values to the end.
+    float SizeAt(const Particle& p) const;
+    Color ColorAt(const Particle& p) const;
 
     Event<> stopped;
 
