@@ -48,56 +48,40 @@ void AnimationBehaviour::Awake() {
 void AnimationBehaviour::OnDestroy() {
     if (!isSingleton_) return;
     platform::Engine::Current().sceneUnloaded.Unsubscribe(sceneUnloaded_);
-    _animationSaved.clear();
+    _animationSaved.TakeAllBut([](int) { return false; },
+                               [](const std::shared_ptr<BaseAnimation>&) {});
     UpdateEvent_.Clear();
     if (SingletonRef().Raw() == this) SingletonRef().Reset();
     isSingleton_ = false;
 }
 
 void AnimationBehaviour::Update() {
-    if (UpdateEvent_.HasSubscribers()) UpdateEvent_.Invoke();
+    // Run also without subscribers: the run frees what was killed since the last one, which
+    // would otherwise stay alive (callbacks and all) until the next tween is played.
+    UpdateEvent_.Invoke();
 }
 
 void AnimationBehaviour::SetListener(int id, std::shared_ptr<BaseAnimation> animation) {
-    _animationSaved[id].push_back(std::move(animation));
+    _animationSaved.Add(id, std::move(animation));
 }
 
-void AnimationBehaviour::UnsubscribeAll(std::vector<std::shared_ptr<BaseAnimation>>& animations) {
-    for (const std::shared_ptr<BaseAnimation>& a : animations) UpdateEvent_.Unsubscribe(*a);
-}
-
+// Unsubscribing only marks the step list, which keeps the animation alive until its run is over,
+// so nothing is destroyed while the registry is being changed.
 void AnimationBehaviour::KillAnimation(int id) {
-    auto it = _animationSaved.find(id);
-    if (it == _animationSaved.end()) return;
-    // Detached before anything is released, so nothing seen below can change the map under us.
-    std::vector<std::shared_ptr<BaseAnimation>> animations = std::move(it->second);
-    _animationSaved.erase(it);
-    UnsubscribeAll(animations);
+    _animationSaved.TakeKey(
+        id, [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
 }
 
 void AnimationBehaviour::CleanUp(int id) {
-    auto it = _animationSaved.find(id);
-    if (it == _animationSaved.end()) return;
-    std::vector<std::shared_ptr<BaseAnimation>>& list = it->second;
-    // Unsubscribing only marks the step list, so the map stays as it is while we walk it.
-    for (const std::shared_ptr<BaseAnimation>& a : list) {
-        if (!a->IsPlaying()) UpdateEvent_.Unsubscribe(*a);
-    }
-    std::erase_if(list, [](const std::shared_ptr<BaseAnimation>& a) { return !a->IsPlaying(); });
-    if (list.empty()) _animationSaved.erase(it);
+    _animationSaved.RemoveIf(
+        id, [](const BaseAnimation& a) { return !a.IsPlaying(); },
+        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
 }
 
 void AnimationBehaviour::KillAll() {
-    std::vector<std::shared_ptr<BaseAnimation>> killed;
-    for (auto it = _animationSaved.begin(); it != _animationSaved.end();) {
-        if (IsDontDestroy(it->first)) {
-            ++it;
-            continue;
-        }
-        for (auto& a : it->second) killed.push_back(std::move(a));
-        it = _animationSaved.erase(it);
-    }
-    UnsubscribeAll(killed);
+    _animationSaved.TakeAllBut(
+        [this](int key) { return IsDontDestroy(key); },
+        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
 }
 
 void AnimationBehaviour::SetDontDestroy(int id) {
@@ -109,8 +93,7 @@ bool AnimationBehaviour::IsDontDestroy(int id) const {
 }
 
 std::size_t AnimationBehaviour::RegisteredCount(int id) const {
-    auto it = _animationSaved.find(id);
-    return it == _animationSaved.end() ? 0 : it->second.size();
+    return _animationSaved.Count(id);
 }
 
 void AnimationBehaviour::OnSceneUnloaded() {

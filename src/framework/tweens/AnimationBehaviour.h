@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "framework/tweens/AnimationRegistry.h"
 
 #include "framework/tweens/AnimationStepList.h"
 #include "platform/core/Component.h"
@@ -37,7 +38,7 @@ class AnimationBehaviour : public platform::Component {
 
     AnimationStepList& UpdateEvent() { return UpdateEvent_; }
     std::size_t RegisteredCount(int id) const;
-    bool IsRegistered(int id) const { return _animationSaved.count(id) != 0; }
+    bool IsRegistered(int id) const { return _animationSaved.Contains(id); }
     bool IsDontDestroy(int id) const;
 
     void Update() override;
@@ -48,10 +49,9 @@ class AnimationBehaviour : public platform::Component {
 
   private:
     void OnSceneUnloaded();
-    void UnsubscribeAll(std::vector<std::shared_ptr<BaseAnimation>>& animations);
 
     AnimationStepList UpdateEvent_;
-    std::unordered_map<int, std::vector<std::shared_ptr<BaseAnimation>>> _animationSaved;
+    AnimationRegistry _animationSaved;
     std::vector<int> _keyDontDestroy;
     platform::Subscription sceneUnloaded_;
     bool isSingleton_ = false;

@@ -23,6 +23,9 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     isCompleted = false;
     elapsedTime = -delay;
     UpdateManual(0.0f);
+    // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
+    // stopped animation stepping (and moving its target) once the target is shown again.
+    if (isCompleted) return self;
     AnimationBehaviour* driver = AnimationBehaviour::Driver();
     if (!driver) return self;
     driver->SetListener(GetInstanceID(), self);

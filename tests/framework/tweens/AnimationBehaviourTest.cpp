@@ -127,6 +127,23 @@ TEST(AnimationBehaviour, KillAllWithoutDontDestroyKeysEmptiesEverything) {
     for (int key : {1, 2, 3}) EXPECT_FALSE(world.driver->IsRegistered(key));
 }
 
+TEST(AnimationBehaviour, KilledAnimationsAreFreedByTheNextFrameEvenWithNothingLeftPlaying) {
+    TweenWorld world;
+    std::weak_ptr<BaseFeatures::BaseAnimation> killed;
+    auto captured = std::make_shared<int>(0);
+    {
+        auto a = MakeRecording(1, 1.0f);
+        a->OnComplete([captured] {});
+        a->Play();
+        killed = a;
+    }
+    world.driver->KillAll();
+    EXPECT_FALSE(killed.expired()) << "a run may still be stepping it";
+    world.StepFrames(1);
+    EXPECT_TRUE(killed.expired());
+    EXPECT_EQ(captured.use_count(), 1) << "what its callback held is let go";
+}
+
 TEST(AnimationBehaviour, ADontDestroyKeyIsListedOnce) {
     TweenWorld world;
     world.driver->SetDontDestroy(4);

@@ -119,8 +119,13 @@ TEST(SimpleMove, PlayingOnAnInactiveObjectStopsAtOnceAndNeverCallsBack) {
     a->OnComplete([&] { done = true; });
     a->Play();
     EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(a->SubscriptionCount(), 0u) << "stopped before it was registered";
+    EXPECT_FALSE(world.driver->IsRegistered(o->GetInstanceID()));
+    // Shown again before the next frame: a stopped animation must not move it after all.
+    o->SetActive(true);
     world.StepSeconds(2);
     EXPECT_FALSE(done);
+    EXPECT_EQ(o->transform().Position(), glm::vec3(0));
 }
 
 TEST(SimpleMove, ADestroyedTargetIsLeftAloneWhileTheTimelineRunsOn) {
