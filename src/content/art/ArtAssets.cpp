@@ -2,12 +2,14 @@
 
 #include "content/art/ArmourTextures.h"
 #include "content/art/CurrencyIcons.h"
+#include "content/art/EnemyPortraits.h"
 #include "content/art/ItemIcons.h"
 #include "content/art/RankFrames.h"
 #include "content/art/SpinDial.h"
 #include "content/art/StageIcons.h"
 #include "content/art/TreasureArt.h"
 #include "content/art/UiSprites.h"
+#include "content/items/EnemyRoster.h"
 #include "platform/core/EnumTraits.h"
 
 namespace QuorvaneFighter::Content {
@@ -78,6 +80,9 @@ std::vector<ArtPiece> ArtPieces() {
 
     pieces.push_back({kSpinDialAddress, &DrawSpinDial});
     pieces.push_back({kSpinNeedleAddress, &DrawSpinNeedle});
+
+    for (std::size_t i = 0; i < kEnemyRoster.size(); ++i)
+        pieces.push_back({EnemyPortraitAddress(i), [i] { return DrawEnemyPortrait(i); }});
 
     for (ItemIdentifier id : items) {
         if (HasArmourTexture(id))

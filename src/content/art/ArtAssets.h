@@ -18,7 +18,7 @@ struct ArtPiece {
 };
 
 // In registration order: item icons, rank frames, currencies, interface pieces, stage track,
-// crates, loot boxes, the lucky spin, armour textures.
+// crates, loot boxes, the lucky spin, enemy portraits, armour textures.
 std::vector<ArtPiece> ArtPieces();
 
 void RegisterArt();

@@ -13,6 +13,7 @@
 #include "content/art/CurrencyIcons.h"
 #include "content/art/ItemIcons.h"
 #include "content/art/RankFrames.h"
+#include "content/items/EnemyRoster.h"
 #include "platform/core/EnumTraits.h"
 #include "platform/ui/SpriteSet.h"
 #include "profile/WeaponProperties.h"
@@ -107,6 +108,16 @@ TEST_F(ArtCatalogue, RankFramesAreTintedByTheRankColour) {
         EXPECT_GE(g + 3, static_cast<int>(c.g * 255)) << rank.name;
         EXPECT_GE(b + 3, static_cast<int>(c.b * 255)) << rank.name;
     }
+}
+
+TEST_F(ArtCatalogue, EveryEnemyOfTheRosterHasItsOwnPortrait) {
+    std::set<std::uint64_t> hashes;
+    for (std::size_t i = 0; i < kEnemyRoster.size(); ++i) {
+        const auto texture = TextureOf(Load("Enemies/" + std::string(kEnemyRoster[i])));
+        ASSERT_TRUE(texture) << kEnemyRoster[i];
+        hashes.insert(PixelHash(*texture));
+    }
+    EXPECT_EQ(hashes.size(), kEnemyRoster.size());
 }
 
 TEST_F(ArtCatalogue, InlineCurrencySpritesShareTheIconsInTextOrder) {
