@@ -3,19 +3,14 @@
 // (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "framework/audio/AudioManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "support/CountingAllocator.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-
 std::shared_ptr<platform::audio::AudioClip> Clip(float seconds) {
     return std::make_shared<platform::audio::AudioClip>(
         "bench", 22050, 1,
@@ -51,36 +46,27 @@ void Report(benchmark::State& state, long allocations, double calls) {
 }
 }  // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 static void BM_PlaySoundWarmPool(benchmark::State& state) {
     AudioRig rig;
     auto clip = Clip(0.5f);
-    // Warm: the source exists, its voice is made, the end-check list has room.
-    for (int i = 0; i < 3; ++i) rig.Manager().PlaySound(clip, 1.0f)->Stop();
+    // Warm: the source exists, has started (a source enabled and disabled within one frame
+    // never starts, so it would queue a start on every play), its voice is made and the
+    // end-check list has room.
+    BaseFeatures::Audio* warm = rig.Manager().PlaySound(clip, 1.0f);
+    rig.engine.Step(1.0 / 60.0);
+    warm->Stop();
     rig.engine.Step(1.0 / 60.0);
 
-    const long before = g_allocations.load();
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = qf::bench::Allocations();
         BaseFeatures::Audio* audio = rig.Manager().PlaySound(clip, 1.0f);
         benchmark::DoNotOptimize(audio);
         audio->Stop();
         rig.Manager().Update();  // the end check that unsubscribes it
+        allocations += qf::bench::Allocations() - before;
     }
-    Report(state, g_allocations.load() - before, static_cast<double>(state.iterations()));
+    Report(state, allocations, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlaySoundWarmPool)->Unit(benchmark::kNanosecond);
 
@@ -90,9 +76,13 @@ static void BM_EndChecksWith32Playing(benchmark::State& state) {
     for (int i = 0; i < 32; ++i) rig.Manager().PlaySound(clip, 1.0f);
     rig.engine.Step(1.0 / 60.0);
 
-    const long before = g_allocations.load();
-    for (auto _ : state) rig.Manager().Update();
-    Report(state, g_allocations.load() - before, static_cast<double>(state.iterations()));
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = qf::bench::Allocations();
+        rig.Manager().Update();
+        allocations += qf::bench::Allocations() - before;
+    }
+    Report(state, allocations, static_cast<double>(state.iterations()));
     state.counters["checks"] = static_cast<double>(rig.Manager().AudioUpdateCount());
 }
 BENCHMARK(BM_EndChecksWith32Playing)->Unit(benchmark::kNanosecond);

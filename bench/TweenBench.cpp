@@ -2,11 +2,9 @@
 // making and playing one animation, and the heap allocations of a warm frame (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,37 +13,8 @@
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// A counting allocator: malloc underneath, so the frees below match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "platform/core/Log.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -89,13 +58,15 @@ void BM_TweenStep(benchmark::State& state) {
             .Play();
     }
     for (int i = 0; i < 3; ++i) scene.engine.Step(kFrame);  // warm
-    const long before = g_allocations.load();
+    long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
+        const long before = qf::bench::Allocations();
         scene.driver->Update();
+        allocations += qf::bench::Allocations() - before;
         ++frames;
     }
-    Report(state, n, g_allocations.load() - before, frames);
+    Report(state, n, allocations, frames);
 }
 
 // The same positions written to the same transforms by a loop that knows nothing of tweens.
@@ -103,22 +74,51 @@ void BM_BaselineLerp(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Scene scene(n);
     float elapsed = 0;
-    const long before = g_allocations.load();
+    long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
+        const long before = qf::bench::Allocations();
         elapsed += static_cast<float>(kFrame) / 1e6f;
         for (int i = 0; i < n; ++i) {
             const glm::vec3 a = Scene::From(i), b = Scene::To(i);
             scene.transforms[static_cast<std::size_t>(i)]->SetPosition(a + (b - a) * elapsed);
         }
         benchmark::ClobberMemory();
+        allocations += qf::bench::Allocations() - before;
         ++frames;
     }
-    Report(state, n, g_allocations.load() - before, frames);
+    Report(state, n, allocations, frames);
 }
 
-// Making and playing one animation, batched so the kills between batches are not timed.
+// Making and playing one animation. Batches of 1,000 are timed by hand: pausing the library's
+// timer reads the process clock, which costs more than what is measured here. The kills that
+// empty the driver between batches are not timed; BM_TweenLifetime has the whole round.
 void BM_TweenCreateAndPlay(benchmark::State& state) {
+    constexpr int kBatch = 1000;
+    Scene scene(kBatch);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = qf::bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)],
+                                        Scene::From(i), Scene::To(i))
+                ->Play();
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        allocations += qf::bench::Allocations() - before;
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        scene.driver->KillAll();
+        scene.driver->Update();  // closes the holes the kills left
+    }
+    const double made = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["per_anim"] =
+        benchmark::Counter(made, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_anim"] = static_cast<double>(allocations) / made;
+}
+
+// The whole life of one animation: made, played, killed and freed.
+void BM_TweenLifetime(benchmark::State& state) {
     constexpr int kBatch = 1000;
     Scene scene(kBatch);
     for (auto _ : state) {
@@ -127,10 +127,8 @@ void BM_TweenCreateAndPlay(benchmark::State& state) {
                                         Scene::From(i), Scene::To(i))
                 ->Play();
         }
-        state.PauseTiming();
         scene.driver->KillAll();
-        scene.driver->Update();  // closes the holes the kills left
-        state.ResumeTiming();
+        scene.driver->Update();
     }
     state.counters["per_anim"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
@@ -139,7 +137,8 @@ void BM_TweenCreateAndPlay(benchmark::State& state) {
 
 BENCHMARK(BM_TweenStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineLerp)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TweenCreateAndPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenCreateAndPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenLifetime)->Unit(benchmark::kMicrosecond);
 
 // Prints the ratio of each step size to its baseline after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -171,6 +170,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Every scene announces its driver; only warnings and errors are worth seeing between rows.
+    platform::SetLogSink(
+        [](const platform::LogLine& line) {
+            if (line.level != platform::LogLevel::Info)
+                std::fprintf(stderr, "%s\n", line.text.c_str());
+        },
+        false);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

@@ -4,4 +4,4 @@ qf_module(qf_shake platform/shake DEPS qf_core)
 
 qf_tests(test_framework_tweens framework/tweens LIBS qf_tweens)
 qf_tests(test_platform_shake platform/shake LIBS qf_shake)
-qf_bench(bench_tween TweenBench.cpp LIBS qf_tweens)
+qf_bench(bench_tween TweenBench.cpp LIBS qf_tweens qf_bench_support)
