@@ -23,20 +23,21 @@ std::vector<E> MembersInOrder() {
     return out;
 }
 
+// The box, its header ribbon and its title plate.
+template <typename Type>
+void AddTreasure(std::vector<ArtPiece>& pieces, Type type,
+                 platform::render::SpritePtr (*drawBox)(Type)) {
+    const std::string address = TreasureAddress(type);
+    pieces.push_back({address, [type, drawBox] { return drawBox(type); }});
+    pieces.push_back({address + "/Header", [type] { return DrawHeader(type); }});
+    pieces.push_back({address + "/Title", [type] { return DrawTitle(type); }});
+}
+
 void AddTreasures(std::vector<ArtPiece>& pieces) {
     for (CrateType type : MembersInOrder<CrateType>()) {
-        if (type == CrateType::NONE) continue;
-        const std::string address = TreasureAddress(type);
-        pieces.push_back({address, [type] { return DrawCrate(type); }});
-        pieces.push_back({address + "/Header", [type] { return DrawHeader(type); }});
-        pieces.push_back({address + "/Title", [type] { return DrawTitle(type); }});
+        if (type != CrateType::NONE) AddTreasure(pieces, type, &DrawCrate);
     }
-    for (LootBoxType type : MembersInOrder<LootBoxType>()) {
-        const std::string address = TreasureAddress(type);
-        pieces.push_back({address, [type] { return DrawLootBox(type); }});
-        pieces.push_back({address + "/Header", [type] { return DrawHeader(type); }});
-        pieces.push_back({address + "/Title", [type] { return DrawTitle(type); }});
-    }
+    for (LootBoxType type : MembersInOrder<LootBoxType>()) AddTreasure(pieces, type, &DrawLootBox);
 }
 
 }  // namespace

@@ -49,48 +49,44 @@ void LockPlate(Painter& p, const TreasureStyle& s, double cx, double cy) {
     p.FillStyled(Shade(Hex(s.jewel), 1.3f), Hex(s.jewel), 4);
 }
 
-platform::render::SpritePtr Crate(const TreasureStyle& s, const std::string& address) {
-    const Color body = Hex(s.body), band = Hex(s.band);
-    Painter p(kTreasureSize, kTreasureSize);
-    p.Shadow(30, 50, S - 60, S - 80, 24);
-    // Lid slab, then the box front.
-    p.RoundedRect(22, 44, S - 44, 70, 18);
-    p.FillStyled(Shade(body, 1.3f), Shade(body, 1.05f));
-    p.RoundedRect(34, 104, S - 68, S - 140, 16);
-    p.FillStyled(Shade(body, 1.05f), Shade(body, 0.8f));
-    Planks(p, body, 34, 104, S - 68, S - 140, s.planks);
-    // Corner bands.
-    for (double x : {34.0, S - 34 - 38}) {
-        p.RoundedRect(x, 104, 38, S - 140, 8);
-        p.FillStyled(Shade(band, 1.1f), Shade(band, 0.8f), 5);
-    }
-    p.RoundedRect(22, 100, S - 44, 22, 8);
-    p.FillFlat(band, 5);
-    LockPlate(p, s, S / 2, 124);
-    return p.Finish(address);
-}
+// Where the parts of a box sit; a crate has a flat lid slab, a loot box an arched one.
+struct BoxShape {
+    bool archedLid;
+    double shadowTop;
+    double bodyX, bodyTop;  // the front spans bodyX..S - bodyX and bodyTop..S - 36
+    double bandX, bandTop, bandWidth;
+    double rimTop, lockY;
+};
+constexpr BoxShape kCrateShape{false, 50, 34, 104, 34, 104, 38, 100, 124};
+constexpr BoxShape kChestShape{true, 60, 30, 146, 70, 70, 30, 140, 160};
 
-platform::render::SpritePtr Chest(const TreasureStyle& s, const std::string& address) {
+platform::render::SpritePtr Box(const TreasureStyle& s, const BoxShape& b,
+                                const std::string& address) {
     const Color body = Hex(s.body), band = Hex(s.band);
+    constexpr double kBottom = S - 36;
     Painter p(kTreasureSize, kTreasureSize);
-    p.Shadow(30, 60, S - 60, S - 90, 24);
-    // Arched lid.
-    cairo_t* cr = p.cr();
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 26, 150);
-    cairo_curve_to(cr, 26, 40, S - 26, 40, S - 26, 150);
-    cairo_close_path(cr);
-    p.FillStyled(Shade(body, 1.3f), Shade(body, 1.0f));
-    p.RoundedRect(30, 146, S - 60, S - 176, 16);
-    p.FillStyled(Shade(body, 1.0f), Shade(body, 0.75f));
-    Planks(p, body, 30, 146, S - 60, S - 176, s.planks);
-    for (double x : {70.0, S - 70 - 30}) {
-        p.RoundedRect(x, 70, 30, S - 100, 8);
+    p.Shadow(30, b.shadowTop, S - 60, kBottom - b.shadowTop + 6, 24);
+    if (b.archedLid) {
+        cairo_t* cr = p.cr();
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 26, 150);
+        cairo_curve_to(cr, 26, 40, S - 26, 40, S - 26, 150);
+        cairo_close_path(cr);
+    } else {
+        p.RoundedRect(22, 44, S - 44, 70, 18);
+    }
+    p.FillStyled(Shade(body, 1.3f), Shade(body, 1.05f));
+    const double bodyW = S - 2 * b.bodyX, bodyH = kBottom - b.bodyTop;
+    p.RoundedRect(b.bodyX, b.bodyTop, bodyW, bodyH, 16);
+    p.FillStyled(Shade(body, 1.05f), Shade(body, 0.8f));
+    Planks(p, body, b.bodyX, b.bodyTop, bodyW, bodyH, s.planks);
+    for (double x : {b.bandX, S - b.bandX - b.bandWidth}) {
+        p.RoundedRect(x, b.bandTop, b.bandWidth, kBottom - b.bandTop, 8);
         p.FillStyled(Shade(band, 1.1f), Shade(band, 0.8f), 5);
     }
-    p.RoundedRect(22, 140, S - 44, 20, 8);
+    p.RoundedRect(22, b.rimTop, S - 44, 22, 8);
     p.FillFlat(band, 5);
-    LockPlate(p, s, S / 2, 160);
+    LockPlate(p, s, S / 2, b.lockY);
     return p.Finish(address);
 }
 
@@ -127,11 +123,11 @@ std::string TreasureAddress(LootBoxType type) {
 }
 
 platform::render::SpritePtr DrawCrate(CrateType type) {
-    return Crate(kCrateStyles[StyleIndex(type)], TreasureAddress(type));
+    return Box(kCrateStyles[StyleIndex(type)], kCrateShape, TreasureAddress(type));
 }
 
 platform::render::SpritePtr DrawLootBox(LootBoxType type) {
-    return Chest(kLootBoxStyles[StyleIndex(type)], TreasureAddress(type));
+    return Box(kLootBoxStyles[StyleIndex(type)], kChestShape, TreasureAddress(type));
 }
 
 platform::render::SpritePtr DrawHeader(CrateType type) {
