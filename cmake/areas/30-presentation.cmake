@@ -26,3 +26,5 @@ if(QF_BUILD_TESTS)
   add_dependencies(test_render quorvane-gallery)
   gtest_discover_tests(test_render DISCOVERY_MODE PRE_TEST PROPERTIES LABELS render RESOURCE_LOCK xvfb)
 endif()
+
+qf_bench(bench_gallery GalleryBench.cpp LIBS qf_content_gallery qf_app)

@@ -17,7 +17,9 @@ Text::Key Text::CurrentKey() const {
     if (wrap_ && rt) k.wrapWidth = std::round(ScreenRect(*rt).width);
     k.align = static_cast<int>(alignment_) % 3;
     k.bold = bold_;
+    // Alpha goes on the quad, so fading text is not shaped again every frame.
     k.color = color();
+    k.color.a = 1.0f;
     k.lineSpacing = lineSpacing_;
     k.sprites = spriteSet_.get();
     return k;
@@ -54,10 +56,11 @@ void Text::Populate(UiDrawContext& ctx) {
     const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
     // Whole pixels keep glyphs sharp.
     const glm::vec4 quad{std::round(x), std::round(y), w, h};
-    // Colour is baked into the texture; the vertex carries the tint and group alpha only.
+    // The colour's red, green and blue are baked into the texture; the vertex carries the tint
+    // and every alpha.
     const Color tint = Tint();
     ctx.list.AddRect(shaped.texture.get(), quad, {0, 1, 1, 0},
-                     Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha));
+                     Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha * color().a));
 }
 
 }  // namespace platform::ui

@@ -115,8 +115,10 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     const int unknown = pango_layout_get_unknown_glyphs_count(layout);
-    const int width = std::max(1, style.wrapWidth > 0 ? static_cast<int>(std::ceil(style.wrapWidth))
-                                                      : logical.x + logical.width);
+    // The texture holds only the lines' extent (not the whole wrap width), so the quad blends as
+    // few empty pixels as it can; the label aligns the block in its rectangle.
+    const int left = style.wrapWidth > 0 ? logical.x : 0;
+    const int width = std::max(1, logical.x + logical.width - left);
     const int height = std::max(1, logical.y + logical.height);
 
     auto texture = std::make_shared<render::Texture>(width, height);
@@ -124,6 +126,7 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
         reinterpret_cast<unsigned char*>(texture->Pixels()), CAIRO_FORMAT_ARGB32, width, height,
         texture->StrideBytes());
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -left, 0);
     pango_cairo_update_layout(cr, layout);
     cairo_set_source_rgba(cr, style.color.r, style.color.g, style.color.b, style.color.a);
     pango_cairo_show_layout(cr, layout);
