@@ -12,8 +12,16 @@
 namespace platform::input {
 namespace {
 
+// A release that came in the same frame as its press, held back one frame so the press is seen.
+struct HeldRelease {
+    int fingerId;
+    glm::vec2 position;
+    bool canceled;
+};
+
 struct State {
     std::vector<Touch> touches;
+    std::vector<HeldRelease> heldReleases;
     glm::vec2 mouse{0};
     glm::vec2 frameMovement{0};
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
@@ -148,7 +156,14 @@ void Input::PointerMove(int fingerId, glm::vec2 position) {
 
 void Input::PointerUp(int fingerId, glm::vec2 position, bool canceled) {
     EnsureHook();
-    if (Touch* t = Find(fingerId)) {
+    Touch* t = Find(fingerId);
+    if (t && t->phase == TouchPhase::Began) {
+        // A quick tap: both events between two frames. The press is seen this frame and the
+        // release the next, so a tap is never lost.
+        S().heldReleases.push_back({fingerId, position, canceled});
+        return;
+    }
+    if (t) {
         t->deltaPosition += position - t->position;
         t->position = position;
         t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -210,6 +225,9 @@ void Input::EndFrame() {
     s.down.fill(false);
     s.up.fill(false);
     s.text.clear();
+    std::vector<HeldRelease> held;
+    held.swap(s.heldReleases);
+    for (const HeldRelease& r : held) PointerUp(r.fingerId, r.position, r.canceled);
 }
 
 void Input::Reset() {

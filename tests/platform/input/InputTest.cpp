@@ -87,6 +87,27 @@ TEST_F(InputTest, TouchesBeginStayAndEndOverFrames) {
     EXPECT_EQ(Input::FindTouch(1), nullptr);
 }
 
+TEST_F(InputTest, ATapWithinOneFrameBeginsThisFrameAndEndsTheNext) {
+    Input::PointerDown(1, {10, 10});
+    Input::PointerUp(1, {14, 10});
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::EndFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(14, 10));
+    Input::EndFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    // The mouse's button reads the same way.
+    Input::PointerDown(kMouseFinger, {5, 5});
+    Input::PointerUp(kMouseFinger, {5, 5});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    Input::EndFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 TEST_F(InputTest, TheMouseIsATouchOnlyWhileItsButtonIsHeld) {
     Input::MouseMove({100, 100});
     EXPECT_EQ(Input::TouchCount(), 0);

@@ -100,8 +100,10 @@ TEST_F(PointerMapping, ATapArrivesOnceAsATouchAndNotAgainAsTheMouse) {
     EXPECT_NE(Input::GetTouch(0).fingerId, platform::input::kMouseFinger);
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(270, 480));
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    Input::EndFrame();
     platform::app::FeedEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), g);
     platform::app::FeedEvent(MouseButton(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID), g);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, platform::input::TouchPhase::Ended);
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }

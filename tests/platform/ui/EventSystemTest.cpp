@@ -83,6 +83,15 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOnTheSameButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventSystemTest, AQuickTapBetweenTwoFramesStillClicks) {
+    // A touchpad tap delivers press and release before the next frame.
+    platform::input::Input::PointerDown(0, Px(200, 200));
+    platform::input::Input::PointerUp(0, Px(200, 200));
+    world.StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(platform::input::Input::TouchCount(), 0);
+}
+
 TEST_F(EventSystemTest, NonInteractableButtonsAndGroupsDoNotClick) {
     button->SetInteractable(false);
     Tap(Px(200, 200));
