@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
 
 namespace platform::render {
 namespace {
@@ -18,6 +19,10 @@ std::vector<Camera*>& Cameras() {
 glm::mat4 Camera::ViewMatrix() const {
     // The camera looks down its +Z, so flip Z into the GL convention.
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * transform().WorldToLocalMatrix();
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {

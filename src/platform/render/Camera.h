@@ -20,6 +20,8 @@ class Camera : public Component {
     int depth = 0;
     MaterialPtr postMaterial;
 
+    // Width over height of what it draws into: the game's viewport.
+    float aspect() const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
@@ -61,6 +62,17 @@ TEST(Camera, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
     EXPECT_EQ(platform::render::Camera::Main(), main);
     tagged->SetActive(false);
     EXPECT_EQ(platform::render::Camera::Main(), first);
+}
+
+TEST(Camera, TheAspectIsThatOfTheGameViewport) {
+    HeadlessWorld world;
+    auto* camera = platform::GameObject::Create("Cam")->AddComponent<platform::render::Camera>();
+    platform::render::Screen::SetSize(540, 960);
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.5625f);
+    // The resolution the bootstrap asks for follows from it: 1080 wide, 1920 high.
+    EXPECT_EQ(static_cast<int>(1080 / camera->aspect()), 1920);
+    platform::render::Screen::SetSize(540, 1200);
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.45f);
 }
 
 }  // namespace
