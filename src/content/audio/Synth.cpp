@@ -76,7 +76,10 @@ Buffer Tone(Wave wave, const Curve& hz, double seconds, double duty) {
             case Wave::Square: {
                 double falling = phase + 1.0 - duty;
                 falling -= std::floor(falling);
-                v = (phase < duty ? 1.0 : -1.0) + Blep(phase, step) - Blep(falling, step);
+                // Less the mean (2·duty − 1): a narrow pulse would otherwise carry a large
+                // offset that thumps under its envelope and eats headroom.
+                v = (phase < duty ? 1.0 : -1.0) + Blep(phase, step) - Blep(falling, step) -
+                    (2.0 * duty - 1.0);
                 break;
             }
             case Wave::Saw:
