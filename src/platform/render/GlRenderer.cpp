@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -168,6 +169,21 @@ std::unique_ptr<Texture> MakeDot() {
     return t;
 }
 
+// Interleaved float attributes at locations 0, 1, ... of the bound vertex array and buffer.
+void FloatAttributes(std::initializer_list<int> sizes) {
+    int total = 0;
+    for (int n : sizes) total += n;
+    const GLsizei stride = static_cast<GLsizei>(total * sizeof(float));
+    GLuint location = 0;
+    std::size_t offset = 0;
+    for (int n : sizes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, n, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(n);
+    }
+}
+
 // A skinned mesh is placed by its root bone when it has one.
 const glm::mat4& ModelMatrix(const MeshRenderer& renderer) {
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
@@ -220,15 +236,7 @@ GlRenderer::GlRenderer() {
     glBindVertexArray(dynamicVao_);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
-    const GLsizei stride = 9 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(5 * sizeof(float)));
+    FloatAttributes({3, 2, 4});  // position, uv, colour
     glGenVertexArrays(1, &postVao_);
     glBindVertexArray(0);
     Texture::GpuDeleter() = [](unsigned handle) { glDeleteTextures(1, &handle); };
@@ -370,15 +378,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(6 * sizeof(float)));
+    FloatAttributes({3, 3, 2});  // position, normal, uv
     g.indexCount = static_cast<int>(mesh.indices.size());
     meshes_.push_back(g);
     mesh.gpuHandle = static_cast<unsigned>(meshes_.size());

@@ -63,35 +63,38 @@ void ScrollRect::Clamp() {
     if (fix != glm::vec2(0)) c->SetAnchoredPosition(c->AnchoredPosition() + fix);
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
-    const glm::vec2 range = Range(1);
+// At the low end the content can only move one way (range.y is the whole span), at the high
+// end only the other; content that fits reads `whenFits`.
+float ScrollRect::NormalizedPosition(int axis, float whenFits) const {
+    const glm::vec2 range = Range(axis);
     const float span = range.y - range.x;
-    if (span <= 0) return 1.0f;
-    // At the top the content can only move up (range.y is the whole span); at the bottom only down.
+    if (span <= 0) return whenFits;
     return std::clamp(range.y / span, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
+    const glm::vec2 range = Range(axis);
+    const float span = range.y - range.x;
+    if (span <= 0) return;
+    glm::vec2 delta(0);
+    delta[axis] = (NormalizedPosition(axis, 0) - std::clamp(value, 0.0f, 1.0f)) * span;
+    MoveBy(delta);
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedPosition(1, 1.0f);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    const glm::vec2 range = Range(1);
-    const float span = range.y - range.x;
-    if (span <= 0) return;
-    const float now = verticalNormalizedPosition();
-    MoveBy({0, (now - std::clamp(value, 0.0f, 1.0f)) * span});
+    SetNormalizedPosition(1, value);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
-    const glm::vec2 range = Range(0);
-    const float span = range.y - range.x;
-    if (span <= 0) return 0.0f;
-    return std::clamp(range.y / span, 0.0f, 1.0f);
+    return NormalizedPosition(0, 0.0f);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    const glm::vec2 range = Range(0);
-    const float span = range.y - range.x;
-    if (span <= 0) return;
-    const float now = horizontalNormalizedPosition();
-    MoveBy({(now - std::clamp(value, 0.0f, 1.0f)) * span, 0});
+    SetNormalizedPosition(0, value);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {

@@ -50,6 +50,8 @@ class ScrollRect : public Component,
     void Clamp();
     // How far the content can still move: lowest and highest offset of its position.
     glm::vec2 Range(int axis) const;
+    float NormalizedPosition(int axis, float whenFits) const;
+    void SetNormalizedPosition(int axis, float value);
 
     glm::vec2 velocity_{0};
     bool dragging_ = false;
