@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -22,125 +23,6 @@
 
 namespace platform::render {
 namespace {
-
-// Textures hold Cairo's premultiplied ARGB words, which read as BGRA bytes: the shaders swizzle.
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCamera;
-uniform int uLit;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uTexture, vUv).bgra * uColor;
-    vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vec3 toCamera = normalize(uCamera - vWorld);
-        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.25;
-        rgb = base.rgb * (uAmbient + uLightColor * diffuse) + vec3(rim) * base.a;
-    }
-    if (uFog == 1) {
-        float d = length(uCamera - vWorld);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor * base.a, f);
-    }
-    fragColor = vec4(rgb, base.a);
-}
-)";
-
-constexpr const char* kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kSpriteFragment = R"(#version 330 core
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTexture, vUv).bgra * vColor;
-}
-)";
-
-constexpr const char* kPostVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// The full-screen pass: a glitch driven by "_Amount", "_Frame", "_Pixel" and the keywords FRAME
-// and PIXEL; with none of them set it is a plain copy.
-constexpr const char* kPostFragment = R"(#version 330 core
-precision mediump float;
-in vec2 vUv;
-uniform sampler2D uSource;
-uniform float uAmount;
-uniform float uFrame;
-uniform vec4 uPixel;
-uniform int uFrameOn;
-uniform int uPixelOn;
-uniform vec4 uTint;
-out vec4 fragColor;
-void main() {
-    vec2 uv = vUv;
-    if (uPixelOn == 1) {
-        float band = floor(uv.y * 24.0);
-        if (mod(band, 3.0) < 1.0) uv.x += uPixel.x;
-        uv.y += uPixel.y * step(0.5, fract(band * 0.37));
-    }
-    vec4 c = texture(uSource, uv);
-    if (uFrameOn == 1) {
-        c.r = texture(uSource, uv + vec2(uFrame, 0.0)).r;
-        c.b = texture(uSource, uv - vec2(uFrame, 0.0)).b;
-    }
-    c.rgb = mix(c.rgb, c.rgb * uTint.rgb, uAmount * uTint.a);
-    fragColor = c;
-}
-)";
 
 unsigned Compile(GLenum kind, const char* source) {
     const unsigned shader = glCreateShader(kind);
@@ -223,9 +105,9 @@ GlRenderer::Program GlRenderer::Build(const char* vertex, const char* fragment) 
 }
 
 GlRenderer::GlRenderer() {
-    lit_ = Build(kLitVertex, kLitFragment);
-    sprite_ = Build(kSpriteVertex, kSpriteFragment);
-    post_ = Build(kPostVertex, kPostFragment);
+    lit_ = Build(shaders::kLitVertex, shaders::kLitFragment);
+    sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
+    post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
     white_ = std::make_unique<Texture>(1, 1);
     white_->Pixels()[0] = 0xffffffffu;
     white_->linearFilter = false;

@@ -1,0 +1,14 @@
+#pragma once
+// The renderer's GLSL sources: version 330 core, written inside what GLSL ES 3.0 accepts so the
+// phone build can use them with only the version line changed.
+
+namespace platform::render::shaders {
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+extern const char* const kPostVertex;
+extern const char* const kPostFragment;
+
+}  // namespace platform::render::shaders
