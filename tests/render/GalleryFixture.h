@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
 
 #include "content/gallery/Gallery.h"
 #include "platform/core/GameObject.h"
@@ -21,8 +22,11 @@ inline constexpr int kShotHeight = 960;
 
 class GalleryFixture : public ::testing::Test {
   protected:
+    // The game viewport the layout is computed for.
+    virtual glm::ivec2 ScreenSize() const { return {kShotWidth, kShotHeight}; }
+
     void SetUp() override {
-        platform::render::Screen::SetSize(kShotWidth, kShotHeight);
+        platform::render::Screen::SetSize(ScreenSize().x, ScreenSize().y);
         platform::input::Input::Reset();
         world.BuildScene(QuorvaneFighter::Content::kGalleryScene,
                          [] { QuorvaneFighter::Content::Gallery::Build(); });

@@ -44,7 +44,7 @@ struct Shot {
     std::string failure;
 };
 
-Shot TakeShot() {
+Shot TakeShot(int windowWidth, int windowHeight) {
     Shot shot;
     if (!OnPath("xvfb-run") || !OnPath("Xvfb")) {
         shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
@@ -52,11 +52,11 @@ Shot TakeShot() {
     }
     const fs::path dir = fs::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path png = dir / "gallery.png";
+    const fs::path png = dir / ("gallery-" + std::to_string(windowWidth) + ".png");
     const std::string command =
         "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" '" +
-        std::string(QF_GALLERY_PROGRAM) + "' --window " + std::to_string(kShotWidth) + "x" +
-        std::to_string(kShotHeight) + " --screenshot '" + png.string() + "' --at " +
+        std::string(QF_GALLERY_PROGRAM) + "' --window " + std::to_string(windowWidth) + "x" +
+        std::to_string(windowHeight) + " --screenshot '" + png.string() + "' --at " +
         std::to_string(kShotAt) + " > '" + (dir / "log.txt").string() + "' 2>&1";
     const int code = std::system(command.c_str());
     if (code != 0 || !fs::exists(png)) {
@@ -69,8 +69,16 @@ Shot TakeShot() {
     return shot;
 }
 
-const Shot& SharedShot() {
-    static const Shot shot = TakeShot();
+const Shot& PortraitShot() {
+    static const Shot shot = TakeShot(kShotWidth, kShotHeight);
+    return shot;
+}
+
+// A landscape window: the game is a centred portrait column of 405 × 720.
+constexpr int kWideWidth = 1280, kWideHeight = 720, kColumnWidth = 405;
+
+const Shot& LandscapeShot() {
+    static const Shot shot = TakeShot(kWideWidth, kWideHeight);
     return shot;
 }
 
@@ -85,16 +93,17 @@ Rgb FromHex(std::uint32_t v) {
 
 class GalleryRender : public GalleryFixture {
   protected:
+    virtual const Shot& TheShot() const { return PortraitShot(); }
     void SetUp() override {
         GalleryFixture::SetUp();
-        const Shot& shot = SharedShot();
+        const Shot& shot = TheShot();
         if (!shot.skipReason.empty()) GTEST_SKIP() << shot.skipReason;
         ASSERT_TRUE(shot.failure.empty()) << shot.failure;
-        ASSERT_EQ(shot.image.width, kShotWidth);
-        ASSERT_EQ(shot.image.height, kShotHeight);
+        ASSERT_EQ(shot.image.width, ScreenSize().x);
+        ASSERT_EQ(shot.image.height, ScreenSize().y);
         world.StepSeconds(static_cast<float>(kShotAt));
     }
-    const RgbaImage& Image() const { return SharedShot().image; }
+    const RgbaImage& Image() const { return TheShot().image; }
 
     // The pixel at a layout point (origin bottom-left, as the UI counts).
     Rgb At(glm::vec2 p) const {
@@ -184,6 +193,20 @@ TEST_F(GalleryRender, ChineseTextDrawsGlyphs) {
     // Nine characters; tofu boxes or a single smear would give far fewer runs.
     EXPECT_GE(runs, 9);
     EXPECT_LT(columnsWithInk, static_cast<int>(title.width * 0.8f));
+}
+
+class GalleryRenderLandscape : public GalleryRender {
+  protected:
+    glm::ivec2 ScreenSize() const override { return {kColumnWidth, kWideHeight}; }
+    const Shot& TheShot() const override { return LandscapeShot(); }
+};
+
+TEST_F(GalleryRenderLandscape, AWideWindowShowsTheGamePillarboxedAtItsOwnScale) {
+    // The photo is the viewport only; the layout for it scales the reference by 405 / 1080.
+    ExpectNear(At(Point("BtnPress", 0.12f, 0.5f)), FromHex(Gallery::kPressColor), "button face");
+    ExpectNear(At(Point("Dropdown", 0.9f, 0.5f)), FromHex(Gallery::kDropdownColor), "drop-down");
+    ExpectNear(At(Point("BarBack", 0.5f, 0.5f)), FromHex(Gallery::kBarColor), "bar fill");
+    ExpectNear(At(Point("BarBack", 0.9f, 0.5f)), FromHex(Gallery::kTrackColor), "bar track");
 }
 
 }  // namespace
