@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/ArtAssets.h"
 #include "content/audio/AudioAssets.h"
 #include "content/audio/PlaySoundCommand.h"
 #include "content/gallery/Gallery.h"
@@ -54,6 +55,8 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
 void RegisterContent() {
     auto& catalogue = platform::assets::AssetCatalogue::Instance();
     catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+    // Art first: the item files look their icons up by address as they load.
+    QuorvaneFighter::Content::RegisterArt();
     QuorvaneFighter::Content::RegisterAudioAssets();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/extensions/DebugExtensions.h"
+#include "framework/extensions/Progression.h"
 #include "framework/tweens/Scheduler.h"
 #include "platform/core/EnumTraits.h"
 #include "platform/core/GameObject.h"
@@ -87,6 +88,22 @@ class CommonExtensions {
         owner->StopCoroutine(handle);
         handle = {};
         return true;
+    }
+
+    // ---- counting texts (framework/extensions/Progression.h) ----
+    static AnimationPtr Progression(platform::ui::Text& textUGUI, int startValue, int targetValue,
+                                    float seenTime, float duration) {
+        return BaseFeatures::Progression(textUGUI, startValue, targetValue, seenTime, duration);
+    }
+    static void Progression(platform::ui::Text& textUGUI, int startValue, int targetValue,
+                            const std::string& differenceColor, float seenTime, float duration) {
+        BaseFeatures::Progression(textUGUI, startValue, targetValue, differenceColor, seenTime,
+                                  duration);
+    }
+    static void Progression(platform::ui::Text& textUGUI, float startValue, float targetValue,
+                            const std::string& differenceColor, float seenTime, float duration) {
+        BaseFeatures::Progression(textUGUI, startValue, targetValue, differenceColor, seenTime,
+                                  duration);
     }
 
     // ---- random ----
