@@ -6,33 +6,19 @@
 namespace platform::audio {
 
 NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) {
-    if (voice == 0 || voice > voices_.size() || !voices_[voice - 1].used) return nullptr;
-    return &voices_[voice - 1];
+    return voices_.Find(voice);
 }
 
 const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) const {
-    return const_cast<NullAudioDevice*>(this)->Find(voice);
+    return voices_.Find(voice);
 }
 
 VoiceId NullAudioDevice::CreateVoice() {
-    VoiceId id;
-    if (!free_.empty()) {
-        id = free_.back();
-        free_.pop_back();
-    } else {
-        voices_.emplace_back();
-        id = static_cast<VoiceId>(voices_.size());
-    }
-    voices_[id - 1] = Voice{};
-    voices_[id - 1].used = true;
-    return id;
+    return voices_.Add(Voice{});
 }
 
 void NullAudioDevice::DestroyVoice(VoiceId voice) {
-    Voice* v = Find(voice);
-    if (!v) return;
-    *v = Voice{};
-    free_.push_back(voice);
+    voices_.Remove(voice);
 }
 
 void NullAudioDevice::SetClip(VoiceId voice, std::shared_ptr<AudioClip> clip) {
@@ -111,17 +97,17 @@ float NullAudioDevice::Gain(VoiceId voice) const {
 
 void NullAudioDevice::Advance(float realSeconds) {
     if (realSeconds <= 0.0f) return;
-    for (Voice& v : voices_) {
-        if (!v.used || !v.playing) continue;
+    voices_.ForEach([realSeconds](Voice& v) {
+        if (!v.playing) return;
         v.position += static_cast<double>(realSeconds) * v.pitch;
-        if (v.position < v.length) continue;
+        if (v.position < v.length) return;
         if (v.loop) {
             v.position = std::fmod(v.position, v.length);
         } else {
             v.playing = false;
             v.position = 0.0;
         }
-    }
+    });
 }
 
 }  // namespace platform::audio

@@ -1,9 +1,8 @@
 #pragma once
 // Plays nothing, but a voice's position moves by frame time × pitch and one-shots end when their
 // clip does, so game code and headless tests see the same timing as on a sound card.
-#include <vector>
-
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/VoiceTable.h"
 
 namespace platform::audio {
 
@@ -26,11 +25,10 @@ class NullAudioDevice final : public AudioDevice {
     void Advance(float realSeconds) override;
 
     float Gain(VoiceId voice) const;
-    std::size_t VoiceCount() const { return voices_.size() - free_.size(); }
+    std::size_t VoiceCount() const { return voices_.Count(); }
 
   private:
     struct Voice {
-        bool used = false;
         std::shared_ptr<AudioClip> clip;
         double length = 0.0;
         bool loop = false;
@@ -42,8 +40,7 @@ class NullAudioDevice final : public AudioDevice {
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
 
-    std::vector<Voice> voices_;
-    std::vector<VoiceId> free_;
+    VoiceTable<Voice> voices_;
 };
 
 }  // namespace platform::audio

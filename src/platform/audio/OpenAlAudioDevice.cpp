@@ -42,11 +42,10 @@ OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context, std::string na
     : device_(device), context_(context), name_(std::move(name)) {}
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
-    for (Voice& v : voices_) {
-        if (v.source == 0) continue;
+    voices_.ForEach([](Voice& v) {
         alSourceStop(v.source);
         alDeleteSources(1, &v.source);
-    }
+    });
     for (auto& [clip, upload] : uploads_) alDeleteBuffers(1, &upload.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -54,12 +53,11 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
 }
 
 OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) {
-    if (voice == 0 || voice > voices_.size() || voices_[voice - 1].source == 0) return nullptr;
-    return &voices_[voice - 1];
+    return voices_.Find(voice);
 }
 
 const OpenAlAudioDevice::Voice* OpenAlAudioDevice::Find(VoiceId voice) const {
-    return const_cast<OpenAlAudioDevice*>(this)->Find(voice);
+    return voices_.Find(voice);
 }
 
 VoiceId OpenAlAudioDevice::CreateVoice() {
@@ -76,16 +74,7 @@ VoiceId OpenAlAudioDevice::CreateVoice() {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
-    VoiceId id;
-    if (!free_.empty()) {
-        id = free_.back();
-        free_.pop_back();
-    } else {
-        voices_.emplace_back();
-        id = static_cast<VoiceId>(voices_.size());
-    }
-    voices_[id - 1] = Voice{source, nullptr, false};
-    return id;
+    return voices_.Add(Voice{source, nullptr, false});
 }
 
 void OpenAlAudioDevice::DestroyVoice(VoiceId voice) {
@@ -94,8 +83,7 @@ void OpenAlAudioDevice::DestroyVoice(VoiceId voice) {
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, 0);
     alDeleteSources(1, &v->source);
-    *v = Voice{};
-    free_.push_back(voice);
+    voices_.Remove(voice);
 }
 
 unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {

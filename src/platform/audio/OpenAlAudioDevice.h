@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/VoiceTable.h"
 
 namespace platform::audio {
 
@@ -54,8 +55,7 @@ class OpenAlAudioDevice final : public AudioDevice {
     void* device_ = nullptr;
     void* context_ = nullptr;
     std::string name_;
-    std::vector<Voice> voices_;  // index + 1 is the voice id; source 0 marks a free slot
-    std::vector<VoiceId> free_;
+    VoiceTable<Voice> voices_;
     std::unordered_map<const AudioClip*, Upload> uploads_;
     bool loggedOutOfSources_ = false;
 };
