@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "framework/tweens/TweenWorld.h"
@@ -20,9 +18,7 @@ using BaseFeatures::AnimationPtr;
 using platform::Color;
 using platform::GameObject;
 
-bool Near(const glm::vec3& a, const glm::vec3& b) {
-    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
-}
+using qf::test::Near;
 
 // One object carrying every kind of target, so each factory finds its own.
 struct Targets {

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/epsilon.hpp>
+#include <glm/vec3.hpp>
+
 #include "framework/tweens/AnimationBehaviour.h"
 #include "framework/tweens/BaseAnimation.h"
 #include "framework/tweens/PresetCurves.h"
@@ -25,6 +28,10 @@ class TweenWorld : public HeadlessWorld {
     }
     BaseFeatures::AnimationBehaviour* driver;
 };
+
+inline bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 // An animation that records every factor it applies.
 class RecordingAnimation : public BaseFeatures::BaseAnimation {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "framework/tweens/TweenWorld.h"
@@ -12,9 +10,7 @@ using BaseFeatures::AnimationExtensions;
 using BaseFeatures::PresetCurves;
 using platform::GameObject;
 
-bool Near(const glm::vec3& a, const glm::vec3& b) {
-    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
-}
+using qf::test::Near;
 
 TEST(SimpleMoveBezier, FollowsTheQuadraticOrCubicCurve) {
     qf::test::TweenWorld world;
