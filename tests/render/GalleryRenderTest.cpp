@@ -10,6 +10,7 @@
 
 #include "GalleryFixture.h"
 #include "platform/app/Screenshot.h"
+#include "platform/render/Camera.h"
 
 #ifndef QF_GALLERY_PROGRAM
 #error "the build passes the gallery program's path"
@@ -161,6 +162,39 @@ TEST_F(GalleryRender, WidgetsShowTheirColoursWhereTheLayoutPutsThem) {
     // The overlay darkens what is under it to a fifth.
     const Rgb dark = At(Point("Overlay", 0.03f, 0.05f));
     EXPECT_LT(dark.r + dark.g + dark.b, 3 * 255 * (1.0f - Gallery::kOverlayAlpha) * 0.5f);
+}
+
+TEST_F(GalleryRender, LitPrimitivesAndTheSpriteDrawWhereTheCameraProjectsThem) {
+    platform::render::Camera* camera = platform::render::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::mat4 viewProjection =
+        camera->ProjectionMatrix(camera->aspect()) * camera->ViewMatrix();
+    const auto project = [&](const char* name) {
+        const glm::vec4 clip =
+            viewProjection * glm::vec4(platform::GameObject::Find(name)->transform().Position(), 1);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return glm::vec2((ndc.x * 0.5f + 0.5f) * kShotWidth, (ndc.y * 0.5f + 0.5f) * kShotHeight);
+    };
+    // Lit and shaded, so only which channel leads is certain.
+    struct Probe {
+        const char* object;
+        bool (*looksRight)(Rgb);
+    };
+    const Probe probes[] = {
+        {"Box", [](Rgb c) { return c.r > c.g + 40 && c.r > c.b + 40; }},
+        {"Sphere", [](Rgb c) { return c.b > c.r + 40; }},
+        {"Capsule", [](Rgb c) { return c.g > c.r + 30 && c.g > c.b + 30; }},
+        {"Cylinder", [](Rgb c) { return c.r > c.b + 60 && c.g > c.b + 20; }},
+        {"Cone", [](Rgb c) { return c.b > c.g + 40 && c.r > c.g + 20; }},
+        {"Star Sprite", [](Rgb c) { return c.r > 150 && c.g > 150 && c.b < 120; }},
+    };
+    for (const Probe& p : probes) {
+        const glm::vec2 at = project(p.object);
+        ASSERT_GT(at.y, 0) << p.object << " is on screen";
+        const Rgb c = At(at);
+        EXPECT_TRUE(p.looksRight(c))
+            << p.object << " at " << at.x << "," << at.y << ": " << c.r << " " << c.g << " " << c.b;
+    }
 }
 
 TEST_F(GalleryRender, ScrolledOutCardsAreClippedToTheView) {

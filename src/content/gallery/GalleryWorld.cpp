@@ -78,12 +78,10 @@ void Camera3D() {
     auto* camera = o->AddComponent<Camera>();
     camera->backgroundColor = FromHex(0x1a2040);
     camera->fieldOfView = 60;
-    // A gentle warm grade with a hint of colour fringing: the post pass at work.
+    // A gentle warm grade with a hint of colour split: the post pass at work.
     auto post = std::make_shared<Material>(ShaderKind::PostProcess);
-    post->SetFloat("_Amount", 0.35f);
-    post->SetVector("_Tint", {1.08f, 0.97f, 0.9f, 1.0f});
-    post->SetFloat("_Frame", 0.0015f);
-    post->EnableKeyword("FRAME");
+    post->SetFloat("_Amount", 0.04f);
+    post->SetVector("_Tint", {1.08f, 0.97f, 0.9f, 0.35f});
     camera->postMaterial = std::move(post);
 }
 
@@ -121,7 +119,7 @@ void Effects() {
     ps->gravity = 0.4f;
 
     GameObject* star = GameObject::Create("Star Sprite");
-    star->transform().SetLocalPosition({-0.55f, 1.25f, -1.0f});
+    star->transform().SetLocalPosition({0.6f, 1.2f, -1.0f});
     star->transform().SetLocalEulerAngles({-10, 0, 0});
     auto* sprite = star->AddComponent<SpriteRenderer>();
     sprite->sprite = Star(FromHex(0xffe066));

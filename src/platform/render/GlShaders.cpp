@@ -91,8 +91,9 @@ void main() {
 }
 )";
 
-// The full-screen pass: a glitch driven by "_Amount", "_Frame", "_Pixel" and the keywords FRAME
-// and PIXEL; with none of them set it is a plain copy.
+// The full-screen pass: a glitch of three kinds, chromatic split by "_Amount", a rolling, tearing
+// frame by "_Frame" under the keyword FRAME and shifted blocks by "_Pixel" under PIXEL, then a
+// colour grade by "_Tint" (rgb, strength in a). With none of them set it is a plain copy.
 const char* const kPostFragment = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
@@ -106,17 +107,23 @@ uniform vec4 uTint;
 out vec4 fragColor;
 void main() {
     vec2 uv = vUv;
+    if (uFrameOn == 1) {
+        // The picture rolls and a band of rows tears sideways.
+        uv.y = fract(uv.y + uFrame);
+        uv.x += uFrame * 0.5 * step(0.7, fract(uv.y * 7.0 + uFrame * 13.0));
+    }
     if (uPixelOn == 1) {
         float band = floor(uv.y * 24.0);
         if (mod(band, 3.0) < 1.0) uv.x += uPixel.x;
         uv.y += uPixel.y * step(0.5, fract(band * 0.37));
     }
     vec4 c = texture(uSource, uv);
-    if (uFrameOn == 1) {
-        c.r = texture(uSource, uv + vec2(uFrame, 0.0)).r;
-        c.b = texture(uSource, uv - vec2(uFrame, 0.0)).b;
+    if (uAmount > 0.0) {
+        vec2 split = vec2(uAmount * 0.05, 0.0);
+        c.r = texture(uSource, uv + split).r;
+        c.b = texture(uSource, uv - split).b;
     }
-    c.rgb = mix(c.rgb, c.rgb * uTint.rgb, uAmount * uTint.a);
+    c.rgb = mix(c.rgb, c.rgb * uTint.rgb, uTint.a);
     fragColor = c;
 }
 )";
