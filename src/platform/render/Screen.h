@@ -1,7 +1,8 @@
 #pragma once
 // The game's drawable area in pixels (the pillarboxed viewport inside the window, not the
-// window), and the display requests the game makes. On the desktop a resolution request only
-// fixes the width the UI is laid out for; the window keeps the size the player gave it.
+// window), and the display requests the game makes. On the desktop a resolution request is
+// kept for reading back but changes nothing: the window keeps the size and the full-screen
+// state the player gave it (--window, --fullscreen), and the UI lays out for the viewport.
 namespace platform::render {
 
 class Screen {
