@@ -1,6 +1,7 @@
 #pragma once
 // The gallery built headless at the render tests' window size, with helpers to find its widgets
 // and tap them.
+#include <cstdlib>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,12 @@
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
+
+// Whether render tests can start a virtual display here.
+inline bool HasXvfb() {
+    return std::system(
+               "command -v xvfb-run > /dev/null 2>&1 && command -v Xvfb > /dev/null 2>&1") == 0;
+}
 
 inline constexpr int kShotWidth = 540;
 inline constexpr int kShotHeight = 960;

@@ -26,18 +26,6 @@ using platform::ui::Rect;
 
 constexpr double kShotAt = 1.0;  // seconds: the radial fill shows its first quarter
 
-bool OnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::string dirs = path;
-    for (std::size_t start = 0; start <= dirs.size();) {
-        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        if (fs::exists(fs::path(dirs.substr(start, end - start)) / program)) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 // One screenshot for the whole suite; empty with a reason when none could be taken.
 struct Shot {
     RgbaImage image;
@@ -47,7 +35,7 @@ struct Shot {
 
 Shot TakeShot(int windowWidth, int windowHeight) {
     Shot shot;
-    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) {
+    if (!HasXvfb()) {
         shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
         return shot;
     }

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "GalleryFixture.h"
 #include "content/gallery/Gallery.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
@@ -110,17 +111,12 @@ void RunInWindow() {
         0.9f);
 }
 
-bool OnPath(const char* program) {
-    const std::string command = std::string("command -v ") + program + " > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 TEST(WindowedInput, AClickChangesTheLabelAndADragScrolls) {
     if (std::getenv(kChildFlag)) {
         RunInWindow();
         return;
     }
-    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
+    if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
     const fs::path self = fs::read_symlink("/proc/self/exe");
     const std::string command =
         std::string(kChildFlag) +

@@ -342,17 +342,22 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
     }
 }
 
+void GlRenderer::UploadDynamic(const std::vector<float>& vertices, const std::uint32_t* indices,
+                               std::size_t indexCount) {
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), indices,
+                 GL_STREAM_DRAW);
+}
+
 void GlRenderer::FlushQuads(const Texture* texture) {
     if (scratchIndices_.empty()) return;
     BindTexture(texture, white_.get());
-    glBindVertexArray(dynamicVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
-                 scratch_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(scratchIndices_.size() * sizeof(unsigned)),
-                 scratchIndices_.data(), GL_STREAM_DRAW);
+    UploadDynamic(scratch_, scratchIndices_.data(), scratchIndices_.size());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices_.size()), GL_UNSIGNED_INT,
                    nullptr);
     ++drawCalls_;
@@ -361,7 +366,7 @@ void GlRenderer::FlushQuads(const Texture* texture) {
 }
 
 namespace {
-void PushQuad(std::vector<float>& v, std::vector<unsigned>& idx, const glm::vec3 (&p)[4],
+void PushQuad(std::vector<float>& v, std::vector<std::uint32_t>& idx, const glm::vec3 (&p)[4],
               const glm::vec2 (&uv)[4], const glm::vec4& c) {
     const auto base = static_cast<unsigned>(v.size() / 9);
     for (int i = 0; i < 4; ++i) {
@@ -478,14 +483,7 @@ void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
         scratch_.insert(scratch_.end(), {v.position.x, v.position.y, 0.0f, v.uv.x, v.uv.y,
                                          v.color.x, v.color.y, v.color.z, v.color.w});
     }
-    glBindVertexArray(dynamicVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
-                 scratch_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(overlay.Indices().size() * sizeof(std::uint32_t)),
-                 overlay.Indices().data(), GL_STREAM_DRAW);
+    UploadDynamic(scratch_, overlay.Indices().data(), overlay.Indices().size());
     scratch_.clear();
     for (const DrawCommand& cmd : overlay.Commands()) {
         if (cmd.clip.enabled) {

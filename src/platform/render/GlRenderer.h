@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL 3.3 core renderer. Shaders stay inside what GLSL ES 3.0 can express, so the same
 // sources serve the phone build. Needs a current GL context for its whole life.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,9 @@ class GlRenderer final : public Renderer {
     void EnsureTarget(int width, int height);
     void BindTexture(const Texture* texture, const Texture* fallback);
     void FlushQuads(const Texture* texture);
+    // Fills the streaming buffers (position, uv, colour per vertex) and binds them for drawing.
+    void UploadDynamic(const std::vector<float>& vertices, const std::uint32_t* indices,
+                       std::size_t indexCount);
     GpuMesh& Upload(Mesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
 
@@ -73,7 +77,7 @@ class GlRenderer final : public Renderer {
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};
     std::vector<float> scratch_;
-    std::vector<unsigned> scratchIndices_;
+    std::vector<std::uint32_t> scratchIndices_;
     int drawCalls_ = 0;
 };
 
