@@ -73,6 +73,22 @@ WindowGeometry Measure(SDL_Window* window) {
     return g;
 }
 
+// A press or typing meant for an open debug panel must not also reach the game under it.
+// Releases always go through, so nothing stays held.
+bool TakenByDebugPanel(const SDL_Event& e) {
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return io.WantTextInput;
+        default:
+            return false;
+    }
+}
+
 void DrawGui(const WindowGeometry& g) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -155,6 +171,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             ImGui_ImplSDL2_ProcessEvent(&event);
+            if (TakenByDebugPanel(event)) continue;
             if (!FeedEvent(event, geometry)) running = false;
         }
         if (!running) break;
