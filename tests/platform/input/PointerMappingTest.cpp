@@ -118,6 +118,24 @@ TEST_F(PointerMapping, TwoFingersAreTwoTouchesBesideTheMouse) {
     EXPECT_EQ(Input::FindTouch(2)->position, glm::vec2(405, 240));
 }
 
+TEST_F(PointerMapping, LosingFocusCancelsEveryTouch) {
+    const WindowGeometry g = Geometry(540, 960, 540, 960);
+    platform::app::FeedEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), g);
+    platform::app::FeedEvent(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), g);
+    Input::EndFrame();
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    platform::app::FeedEvent(lost, g);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    for (const platform::input::Touch& t : Input::Touches()) {
+        EXPECT_EQ(t.phase, platform::input::TouchPhase::Canceled) << t.fingerId;
+    }
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::EndFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(PointerMapping, QuitEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
