@@ -17,7 +17,8 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vUv = aUv;
+    // Texture rows are stored top first, while a mesh's v runs up from its bottom edge.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
     gl_Position = uViewProjection * world;
 }
 )";

@@ -8,11 +8,13 @@ namespace platform::render {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-void AddQuadFace(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+// Corners as seen from outside: bottom-left, bottom-right, top-right, top-left, so a texture
+// reads upright and unmirrored on the face. Wound clockwise seen from outside, as the lathe is.
+void AddQuadFace(Mesh& m, glm::vec3 bl, glm::vec3 br, glm::vec3 tr, glm::vec3 tl) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
-    m.positions.insert(m.positions.end(), {a, b, c, d});
+    m.positions.insert(m.positions.end(), {bl, br, tr, tl});
     m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    m.indices.insert(m.indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
 }
 
 // A surface of revolution around Y from a profile of (radius, height) points, bottom to top.
@@ -71,12 +73,13 @@ void Mesh::MakeFlat() {
 std::shared_ptr<Mesh> Mesh::Box() {
     auto m = std::make_shared<Mesh>();
     const float h = 0.5f;
-    AddQuadFace(*m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +Z
-    AddQuadFace(*m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -Z
-    AddQuadFace(*m, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +X
-    AddQuadFace(*m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -X
-    AddQuadFace(*m, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +Y
-    AddQuadFace(*m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -Y
+    AddQuadFace(*m, {-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h});  // -Z, the front
+    AddQuadFace(*m, {h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h});      // +Z
+    AddQuadFace(*m, {h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h});      // +X
+    AddQuadFace(*m, {-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h});  // -X
+    // Top and bottom read with +Z as their up.
+    AddQuadFace(*m, {-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h});      // +Y
+    AddQuadFace(*m, {h, -h, -h}, {-h, -h, -h}, {-h, -h, h}, {h, -h, h});  // -Y
     m->MakeFlat();
     return m;
 }
@@ -114,7 +117,7 @@ std::shared_ptr<Mesh> Mesh::Cone(int segments) {
 
 std::shared_ptr<Mesh> Mesh::Plane() {
     auto m = std::make_shared<Mesh>();
-    AddQuadFace(*m, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5});
+    AddQuadFace(*m, {-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5});
     m->MakeFlat();
     return m;
 }

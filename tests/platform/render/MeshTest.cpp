@@ -79,5 +79,44 @@ TEST(Mesh, EveryShapeWindsTheSameWay) {
         << positive << " one way, " << negative << " the other";
 }
 
+// Where a texture's +u and +v point on a flat face: solved from one triangle's corners.
+struct FaceAxes {
+    glm::vec3 normal, u, v;
+};
+
+std::vector<FaceAxes> FlatFaces(const Mesh& m) {
+    std::vector<FaceAxes> faces;
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+        const glm::vec3 p0 = m.positions[m.indices[i]], p1 = m.positions[m.indices[i + 1]],
+                        p2 = m.positions[m.indices[i + 2]];
+        const glm::vec2 t0 = m.uvs[m.indices[i]], t1 = m.uvs[m.indices[i + 1]],
+                        t2 = m.uvs[m.indices[i + 2]];
+        const glm::vec3 e1 = p1 - p0, e2 = p2 - p0;
+        const glm::vec2 d1 = t1 - t0, d2 = t2 - t0;
+        const float det = d1.x * d2.y - d2.x * d1.y;
+        faces.push_back({m.normals[m.indices[i]], (e1 * d2.y - e2 * d1.y) / det,
+                         (e2 * d1.x - e1 * d2.x) / det});
+    }
+    return faces;
+}
+
+TEST(Mesh, TexturesReadUprightAndUnmirroredOnEveryFlatFace) {
+    // Seen from outside: up is +Y on the sides and +Z on top and bottom; right is up × forward,
+    // the forward being into the face (a left-handed world).
+    for (const MeshPtr& mesh : {Mesh::Box(), Mesh::Plane()}) {
+        for (const FaceAxes& f : FlatFaces(*mesh)) {
+            const glm::vec3 up =
+                std::abs(f.normal.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+            const glm::vec3 right = glm::cross(up, -f.normal);
+            EXPECT_GT(glm::dot(glm::normalize(f.u), right), 0.99f)
+                << "mirrored on the face towards " << f.normal.x << "," << f.normal.y << ","
+                << f.normal.z;
+            EXPECT_GT(glm::dot(glm::normalize(f.v), up), 0.99f)
+                << "upside down on the face towards " << f.normal.x << "," << f.normal.y << ","
+                << f.normal.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qf::test
