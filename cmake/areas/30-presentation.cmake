@@ -10,7 +10,7 @@ target_link_libraries(qf_app PUBLIC qf_render qf_ui qf_input PkgConfig::SDL2 Pkg
                       PkgConfig::EPOXY PkgConfig::CAIRO)
 
 # The UI gallery: the toolkit's demo scene, and a program that shows it on its own.
-qf_module(qf_content_gallery content/gallery DEPS qf_ui qf_render qf_collections PkgConfig::CAIRO)
+qf_module(qf_content_gallery content/gallery DEPS qf_ui qf_render qf_collections qf_content_art PkgConfig::CAIRO)
 add_executable(quorvane-gallery ${CMAKE_SOURCE_DIR}/src/content/gallery/main.cpp)
 target_link_libraries(quorvane-gallery PRIVATE qf_content_gallery qf_app qf_warnings)
 

@@ -1,13 +1,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "content/art/CurrencyIcons.h"
+#include "content/art/ItemIcons.h"
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryParts.h"
 #include "content/gallery/GallerySprites.h"
 #include "framework/collections/SimplePool.h"
+#include "platform/core/EnumTraits.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
@@ -200,8 +204,16 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
     image->SetSprite(frame);
     image->SetType(Image::Type::Sliced);
     image->SetPixelsPerUnitMultiplier(0.5f);
-    AddLabel(cell, "Text", "", 40, TextAnchor::MiddleCenter, 0x10142c);
+    GameObject* icon = NewUiObject("Icon", &cell->transform());
+    Place(RectOf(*icon), {0, 0.5f}, {16, 0}, {112, 112}, {0, 0.5f});
+    icon->AddComponent<Image>()->SetPreserveAspect(true);
+    Text* caption = AddLabel(cell, "Text", "", 40, TextAnchor::MiddleCenter, 0x10142c);
+    Stretch(RectOf(caption->gameObject()), {130, 0, 12, 0});
     cell->SetActive(false);
+    // The game's item icons, drawn once and shared round the cards.
+    const auto& items = platform::EnumTraits<ItemIdentifier>::members;
+    std::vector<render::SpritePtr> icons;
+    for (std::size_t i = 1; i < items.size(); ++i) icons.push_back(DrawItemIcon(items[i].value));
     for (int i = 0; i < kScrollCells; ++i) {
         GameObject* copy =
             BaseFeatures::SimplePool::Spawn(cell, glm::vec3(0), glm::quat(1, 0, 0, 0), &rt, true);
@@ -212,6 +224,8 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
                                                0.65f + 0.3f * std::sin(6.283f * (hue + 0.66f)), 1});
         copy->transform().Find("Text")->gameObject().GetComponent<Text>()->SetText(
             fmt::format("卡片 {}", i + 1));
+        copy->transform().Find("Icon")->gameObject().GetComponent<Image>()->SetSprite(
+            icons[static_cast<std::size_t>(i) % icons.size()]);
     }
 }
 
@@ -248,7 +262,7 @@ void BuildCanvas() {
 
     const render::SpritePtr frame = RoundedFrame();
     auto icons = std::make_shared<SpriteSet>();
-    icons->sprites = {Disc(FromHex(0xffc83d)), Diamond(FromHex(0x4fd1ff))};
+    icons->sprites = {DrawGold(), DrawGem()};
 
     TitleAndRichText(root, icons);
     PressButton(root, frame);

@@ -84,15 +84,4 @@ SpritePtr Star(const Color& color) {
     });
 }
 
-SpritePtr Diamond(const Color& color) {
-    return Draw("GalleryDiamond", 64, {0, 0, 0, 0}, [color](cairo_t* cr) {
-        cairo_move_to(cr, 32, 3);
-        cairo_line_to(cr, 60, 32);
-        cairo_line_to(cr, 32, 61);
-        cairo_line_to(cr, 4, 32);
-        cairo_close_path(cr);
-        Outlined(cr, color);
-    });
-}
-
 }  // namespace QuorvaneFighter::Content::Gallery

@@ -1,6 +1,6 @@
 #pragma once
-// The gallery's own shapes, drawn with Cairo: a rounded frame for sliced drawing, a disc, a star
-// and a diamond. Plain shapes, so the demo needs nothing from the game's art.
+// The gallery's own plain shapes, drawn with Cairo: a rounded frame for sliced drawing, a disc and
+// a star. The game's art supplies the icons.
 #include "platform/core/Color.h"
 #include "platform/render/Sprite.h"
 
@@ -9,6 +9,5 @@ namespace QuorvaneFighter::Content::Gallery {
 platform::render::SpritePtr RoundedFrame();  // 64 × 64, 20 px sliced borders
 platform::render::SpritePtr Disc(const platform::Color& color);
 platform::render::SpritePtr Star(const platform::Color& color);
-platform::render::SpritePtr Diamond(const platform::Color& color);
 
 }  // namespace QuorvaneFighter::Content::Gallery
