@@ -24,7 +24,14 @@ if(QF_BUILD_TESTS)
   target_include_directories(test_render PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_render PRIVATE QF_GALLERY_PROGRAM="$<TARGET_FILE:quorvane-gallery>")
   add_dependencies(test_render quorvane-gallery)
-  gtest_discover_tests(test_render DISCOVERY_MODE PRE_TEST PROPERTIES LABELS render RESOURCE_LOCK xvfb)
+  # Mesa's software driver keeps allocations for the process's life that the leak checker cannot
+  # even attribute to a library; the render tests check pixels, the other tests check leaks.
+  set(qf_render_env "")
+  if(QF_SANITIZE)
+    set(qf_render_env ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  gtest_discover_tests(test_render DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS render RESOURCE_LOCK xvfb ${qf_render_env})
 endif()
 
 qf_bench(bench_gallery GalleryBench.cpp LIBS qf_content_gallery qf_app)

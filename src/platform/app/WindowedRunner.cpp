@@ -20,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/Light.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/UiSystem.h"
@@ -157,6 +158,9 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     std::unique_ptr<render::GlRenderer> renderer = std::make_unique<render::GlRenderer>();
     WindowGeometry geometry = Measure(sdl.window);
     Engine& engine = Engine::Current();
+    // Ambient light and fog belong to a scene: the next scene starts from the defaults.
+    Subscription sceneLighting = engine.sceneUnloaded.Subscribe(
+        [](const std::string&) { render::RenderSettings::Current() = render::RenderSettings{}; });
     if (boot) boot();
     SDL_StartTextInput();
 
@@ -221,6 +225,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     }
     SDL_StopTextInput();
     // GL objects go before the context.
+    engine.sceneUnloaded.Unsubscribe(sceneLighting);
     renderer.reset();
     return exitCode;
 }
