@@ -83,12 +83,17 @@ TEST_F(GalleryBehaviour, TheDropdownOpensAndChooses) {
 }
 
 TEST_F(GalleryBehaviour, TheIntegerFieldTakesDigitsAndReportsTheEndOfTheEdit) {
+    using platform::input::Input;
+    EXPECT_FALSE(Input::TextEntryWanted());
     Tap(CentreOf("InputField"));
-    platform::input::Input::TextInput("4a2");
     world.StepFrames(1);
-    platform::input::Input::KeyDown(platform::input::Key::Return);
+    EXPECT_TRUE(Input::TextEntryWanted()) << "a focused field asks for the keyboard";
+    Input::TextInput("4a2");
     world.StepFrames(1);
+    Input::KeyDown(platform::input::Key::Return);
+    world.StepFrames(2);
     EXPECT_EQ(TextOf(Widget("LblEdit/Text")), "结束编辑：42");
+    EXPECT_FALSE(Input::TextEntryWanted()) << "the keyboard goes once the edit has ended";
 }
 
 TEST_F(GalleryBehaviour, SteadyFramesLayOutNoText) {

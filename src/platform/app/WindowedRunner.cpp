@@ -19,6 +19,7 @@
 #include "platform/app/Viewport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/Screen.h"
@@ -162,7 +163,8 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     Subscription sceneLighting = engine.sceneUnloaded.Subscribe(
         [](const std::string&) { render::RenderSettings::Current() = render::RenderSettings{}; });
     if (boot) boot();
-    SDL_StartTextInput();
+    // SDL starts with text entry on; it stays off until a field or a debug panel takes typing.
+    SDL_StopTextInput();
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -190,6 +192,10 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         dt = screenshotRun ? kScreenshotStep
                            : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
         engine.Step(dt);
+        const bool typing = input::Input::TextEntryWanted() || ImGui::GetIO().WantTextInput;
+        if (typing != static_cast<bool>(SDL_IsTextInputActive())) {
+            typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
 
         overlay.Clear();
         ui::UiSystem::Instance().BuildDrawList(overlay);

@@ -28,6 +28,7 @@ struct State {
     float wheel = 0;
     std::array<bool, static_cast<int>(Key::Count)> held{}, down{}, up{};
     std::string text;
+    bool textEntryRequested = false, textEntryWanted = false;
     float sensitivity = 0.1f;
     std::set<std::string, std::less<>> unknownAxes;
     std::uint64_t hookedEngine = 0;
@@ -225,9 +226,20 @@ void Input::EndFrame() {
     s.down.fill(false);
     s.up.fill(false);
     s.text.clear();
+    s.textEntryWanted = s.textEntryRequested;
+    s.textEntryRequested = false;
     std::vector<HeldRelease> held;
     held.swap(s.heldReleases);
     for (const HeldRelease& r : held) PointerUp(r.fingerId, r.position, r.canceled);
+}
+
+void Input::RequestTextEntry() {
+    EnsureHook();
+    S().textEntryRequested = true;
+}
+
+bool Input::TextEntryWanted() {
+    return S().textEntryWanted;
 }
 
 void Input::Reset() {

@@ -86,6 +86,12 @@ class Input {
     static void KeyUp(Key key);
     static void TextInput(std::string_view utf8);
     static void EndFrame();
+
+    // Something on screen takes typed text this frame (a focused field asks every frame). The
+    // window turns the platform's text entry, and on a phone its keyboard, on only while asked.
+    static void RequestTextEntry();
+    // Whether the frame that ended last asked for text entry.
+    static bool TextEntryWanted();
     static void Reset();
 };
 

@@ -62,6 +62,7 @@ void InputField::Update() {
     if (!focused_) return;
     using input::Input;
     using input::Key;
+    Input::RequestTextEntry();
     // A press that lands anywhere else ends the edit.
     if (!focusedThisFrame_) {
         for (const input::Touch& t : Input::Touches()) {
