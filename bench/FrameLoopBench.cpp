@@ -15,7 +15,6 @@ class Ticker : public platform::Component {
 };
 }  // namespace
 
-
 static void BM_FrameUpdateDispatch(benchmark::State& state) {
     platform::Engine engine;
     engine.SetRealtimeSource([] { return 0.0; });

@@ -15,15 +15,15 @@
 #include "framework/extensions/AndroidVibration.h"
 #include "framework/extensions/CommonExtensions.h"
 #include "framework/tweens/AnimationBehaviour.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/prefs/DumpProfile.h"
-#include "profile/ProfileBoot.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/DumpProfile.h"
+#include "profile/ProfileBoot.h"
 
 #ifndef QF_VERSION
 #define QF_VERSION "0.0.0"
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
-    if (options.headless || options.noSound) platform::audio::AudioSystem::Instance().UseNullDevice();
+    if (options.headless || options.noSound)
+        platform::audio::AudioSystem::Instance().UseNullDevice();
     if (!options.playSound.empty()) {
         RegisterContent();
         return QuorvaneFighter::Content::PlaySoundCommand(options.playSound);
