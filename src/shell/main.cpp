@@ -80,14 +80,10 @@ std::string FirstScene(const LaunchOptions& options) {
     return options.headless ? kEmptyScene : QuorvaneFighter::Content::kGalleryScene;
 }
 
-// Services, then the first scene: the one asked for, else the game's own.
-bool Boot(const LaunchOptions& options) {
+// Services, then the first scene (main has checked that it exists).
+void Boot(const LaunchOptions& options) {
     StartServices(options);
-    platform::Engine& engine = platform::Engine::Current();
-    const std::string scene = FirstScene(options);
-    if (!engine.HasScene(scene)) return false;
-    engine.LoadSceneAsync(scene);
-    return true;
+    platform::Engine::Current().LoadSceneAsync(FirstScene(options));
 }
 
 }  // namespace
