@@ -34,15 +34,12 @@ void UiSystem::EnsureHooks() {
 
 void UiSystem::Register(Canvas* canvas) {
     EnsureHooks();
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
         canvases_.push_back(canvas);
-        order_[canvas] = ++registration_;
-    }
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
-    order_.erase(canvas);
 }
 
 std::vector<Canvas*> UiSystem::SortedRoots() const {
@@ -51,10 +48,9 @@ std::vector<Canvas*> UiSystem::SortedRoots() const {
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->overrideSorting))
             roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [this](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return order_.at(a) < order_.at(b);
-    });
+    // Stable: equal sorting orders keep the registration order.
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 

@@ -60,9 +60,8 @@ class UiSystem {
     void DrawVisit(const GameObject& object, render::DrawList& list, float alpha, const Rect* clip,
                    bool top);
 
+    // In registration order, which breaks ties of sorting order.
     std::vector<Canvas*> canvases_;
-    std::uint64_t registration_ = 0;
-    std::map<Canvas*, std::uint64_t> order_;
     std::map<int, PointerState> pointers_;
     std::uint64_t hookedEngine_ = 0;
     float dragThreshold_ = 10.0f;
