@@ -1,9 +1,9 @@
 #include "framework/extensions/Progression.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -20,13 +20,17 @@ std::string UpperExponent(std::string text) {
     return text;
 }
 
-// The steps every form shares: kill, show the first text, count linearly after the wait.
+// The steps every form shares: kill, show the first text, count linearly after the wait. Every
+// later write goes through a checked handle, so a label destroyed mid-count is left alone.
 AnimationPtr Count(platform::ui::Text& text, float startValue, float targetValue, float seenTime,
-                   float duration, std::string firstText, std::function<void(float)> show,
+                   float duration, std::string firstText, std::function<std::string(float)> line,
                    std::string lastText) {
     AnimationExtensions::DOKill(text);
     text.SetText(std::move(firstText));
     platform::ObjectRef<platform::ui::Text> target(&text);
+    auto show = [target, line = std::move(line)](float value) {
+        if (platform::ui::Text* t = target.Get()) t->SetText(line(value));
+    };
     auto progression =
         AnimationExtensions::DOFloatProgression(text, startValue, targetValue, std::move(show));
     progression->SetDuration(duration)
@@ -51,14 +55,9 @@ std::string FloatText(float value) {
 
 AnimationPtr Progression(platform::ui::Text& textUGUI, int startValue, int targetValue,
                          float seenTime, float duration) {
-    platform::ObjectRef<platform::ui::Text> target(&textUGUI);
-    auto show = [target](float value) {
-        if (platform::ui::Text* t = target.Get())
-            t->SetText(std::to_string(static_cast<int>(value)));
-    };
+    auto line = [](float value) { return std::to_string(static_cast<int>(value)); };
     return Count(textUGUI, static_cast<float>(startValue), static_cast<float>(targetValue),
-                 seenTime, duration, std::to_string(startValue), std::move(show),
-                 std::to_string(targetValue));
+                 seenTime, duration, std::to_string(startValue), line, std::to_string(targetValue));
 }
 
 void Progression(platform::ui::Text& textUGUI, int startValue, int targetValue,
@@ -70,12 +69,9 @@ void Progression(platform::ui::Text& textUGUI, int startValue, int targetValue,
             std::llabs(static_cast<long long>(targetValue) - static_cast<long long>(current)));
         return Coloured(std::to_string(current), sign, differenceColor, distance);
     };
-    platform::ObjectRef<platform::ui::Text> target(&textUGUI);
-    auto show = [target, line](float value) {
-        if (platform::ui::Text* t = target.Get()) t->SetText(line(static_cast<int>(value)));
-    };
+    auto truncated = [line](float value) { return line(static_cast<int>(value)); };
     Count(textUGUI, static_cast<float>(startValue), static_cast<float>(targetValue), seenTime,
-          duration, line(startValue), std::move(show), std::to_string(targetValue));
+          duration, line(startValue), truncated, std::to_string(targetValue));
 }
 
 void Progression(platform::ui::Text& textUGUI, float startValue, float targetValue,
@@ -85,11 +81,7 @@ void Progression(platform::ui::Text& textUGUI, float startValue, float targetVal
         return Coloured(FloatText(current), sign, differenceColor,
                         std::fabs(targetValue - current));
     };
-    platform::ObjectRef<platform::ui::Text> target(&textUGUI);
-    auto show = [target, line](float value) {
-        if (platform::ui::Text* t = target.Get()) t->SetText(line(value));
-    };
-    Count(textUGUI, startValue, targetValue, seenTime, duration, line(startValue), std::move(show),
+    Count(textUGUI, startValue, targetValue, seenTime, duration, line(startValue), line,
           FloatText(targetValue));
 }
 
