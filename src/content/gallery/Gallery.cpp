@@ -7,12 +7,6 @@ namespace QuorvaneFighter::Content {
 
 namespace Gallery {
 
-platform::Color FromHex(unsigned rgb, float alpha) {
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
-            alpha};
-}
-
 void Build() {
     BuildWorld();
     BuildCanvas();

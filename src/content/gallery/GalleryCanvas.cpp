@@ -7,6 +7,7 @@
 
 #include "content/art/CurrencyIcons.h"
 #include "content/art/ItemIcons.h"
+#include "content/art/Painter.h"
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryParts.h"
 #include "content/gallery/GallerySprites.h"
@@ -50,7 +51,7 @@ GameObject* Element(const char* name, Transform* parent, Box b) {
 
 Image* AddImage(GameObject* o, unsigned rgb, float alpha = 1.0f) {
     auto* image = o->AddComponent<Image>();
-    image->SetColor(FromHex(rgb, alpha));
+    image->SetColor(Hex(rgb, alpha));
     return image;
 }
 
@@ -62,7 +63,7 @@ Text* AddLabel(GameObject* parent, const char* name, std::string text, float siz
     label->SetText(std::move(text));
     label->SetFontSize(size);
     label->SetAlignment(align);
-    label->SetColor(FromHex(rgb));
+    label->SetColor(Hex(rgb));
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/art/Painter.h"
 #include "content/gallery/GalleryParts.h"
 #include "content/gallery/GallerySprites.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +52,7 @@ GameObject* Primitive(const char* name, MeshPtr mesh, glm::vec3 position, glm::v
 
 MaterialPtr Lit(unsigned rgb) {
     auto m = std::make_shared<Material>(ShaderKind::Lit);
-    m->SetColor(FromHex(rgb));
+    m->SetColor(Hex(rgb));
     return m;
 }
 
@@ -59,12 +60,12 @@ void Lighting() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     auto* light = sun->AddComponent<Light>();
-    light->color = FromHex(0xfff1dc);
+    light->color = Hex(0xfff1dc);
     light->intensity = 1.1f;
     RenderSettings& settings = RenderSettings::Current();
-    settings.ambientLight = FromHex(0x4a5580);
+    settings.ambientLight = Hex(0x4a5580);
     settings.fog = true;
-    settings.fogColor = FromHex(0x1a2040);
+    settings.fogColor = Hex(0x1a2040);
     settings.fogStartDistance = 8.0f;
     settings.fogEndDistance = 30.0f;
 }
@@ -76,7 +77,7 @@ void Camera3D() {
     // Looking up a little puts the row of shapes in the lowest quarter of the screen.
     o->transform().LookAt({0, 5.1f, 0});
     auto* camera = o->AddComponent<Camera>();
-    camera->backgroundColor = FromHex(0x1a2040);
+    camera->backgroundColor = Hex(0x1a2040);
     camera->fieldOfView = 60;
     // A gentle warm grade with a hint of colour split: the post pass at work.
     auto post = std::make_shared<Material>(ShaderKind::PostProcess);
@@ -111,7 +112,7 @@ void Effects() {
     ps->startLifetime = 1.6f;
     ps->startSpeed = 1.4f;
     ps->startSize = 0.22f;
-    ps->startColor = FromHex(0xffd36e);
+    ps->startColor = Hex(0xffd36e);
     ps->endColor = {1.0f, 0.35f, 0.2f, 0.0f};
     ps->endSizeMultiplier = 0.3f;
     ps->rateOverTime = 30;
@@ -122,7 +123,7 @@ void Effects() {
     star->transform().SetLocalPosition({0.6f, 1.2f, -1.0f});
     star->transform().SetLocalEulerAngles({-10, 0, 0});
     auto* sprite = star->AddComponent<SpriteRenderer>();
-    sprite->sprite = Star(FromHex(0xffe066));
+    sprite->sprite = Star(Hex(0xffe066));
 }
 
 }  // namespace
