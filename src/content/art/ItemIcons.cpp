@@ -12,7 +12,7 @@ namespace {
 constexpr double S = kIconSize;
 
 void Fist(Painter& p) {
-    const Color skin = Hex(0xf2b48a);
+    const Color skin = Hex(Palette::kSkin);
     p.RoundedRect(56, 70, 144, 120, 40);
     p.FillStyled(Shade(skin, 1.1f), skin);
     for (int i = 0; i < 4; ++i) {
@@ -26,7 +26,7 @@ void Fist(Painter& p) {
 // Swords lie on the diagonal from the lower left (grip) to the upper right (tip).
 void Sword(Painter& p, int variant) {
     cairo_t* cr = p.cr();
-    const Color steel = Hex(0x7fa8d8);
+    const Color steel = Hex(Palette::kSteel);
     static constexpr double kLength[] = {120, 170, 160, 165, 150};
     static constexpr double kWidth[] = {36, 22, 36, 32, 26};
     const Color edge[] = {Shade(steel, 1.3f), Shade(steel, 1.4f), Hex(0xff8a3d), Hex(0xffe14d),
@@ -85,18 +85,18 @@ struct GunShape {
 };
 
 constexpr GunShape kGuns[12] = {
-    {90, 50, 50, 22, 0xff9a3d, 0},   // handgun
-    {90, 46, 60, 18, 0xff9a3d, 1},   // laser pistol
-    {110, 70, 70, 46, 0xe07a2a, 0},  // cannon
-    {80, 48, 70, 18, 0xff9a3d, 2},   // revolver
-    {110, 46, 40, 18, 0xff8c2a, 3},  // smg
-    {140, 40, 50, 16, 0xd8741f, 4},  // shotgun
-    {80, 56, 30, 26, 0xffa64d, 8},   // blaster
-    {90, 50, 55, 22, 0xffc83d, 0},   // golden pistol
-    {100, 60, 70, 12, 0xe0802a, 5},  // minigun
-    {130, 36, 70, 14, 0xff9a3d, 6},  // railgun
-    {60, 40, 150, 46, 0xc86a1a, 7},  // rocket launcher
-    {120, 48, 60, 20, 0xff9a3d, 1},  // plasma rifle
+    {90, 50, 50, 22, Palette::kGunOrange, 0},   // handgun
+    {90, 46, 60, 18, Palette::kGunOrange, 1},   // laser pistol
+    {110, 70, 70, 46, 0xe07a2a, 0},             // cannon
+    {80, 48, 70, 18, Palette::kGunOrange, 2},   // revolver
+    {110, 46, 40, 18, 0xff8c2a, 3},             // smg
+    {140, 40, 50, 16, 0xd8741f, 4},             // shotgun
+    {80, 56, 30, 26, 0xffa64d, 8},              // blaster
+    {90, 50, 55, 22, 0xffc83d, 0},              // golden pistol
+    {100, 60, 70, 12, 0xe0802a, 5},             // minigun
+    {130, 36, 70, 14, Palette::kGunOrange, 6},  // railgun
+    {60, 40, 150, 46, 0xc86a1a, 7},             // rocket launcher
+    {120, 48, 60, 20, Palette::kGunOrange, 1},  // plasma rifle
 };
 
 void Gun(Painter& p, int variant) {
@@ -168,7 +168,7 @@ void ArmourOutline(Painter& p) {
 }
 
 void Armour(Painter& p, int variant) {
-    const Color green[] = {Hex(0x8fbf5a), Hex(0x5fae6a), Hex(0x2f9a6a)};
+    const Color green[] = {Hex(0x8fbf5a), Hex(Palette::kArmourGreen), Hex(0x2f9a6a)};
     const Color c = green[variant];
     ArmourOutline(p);
     p.FillStyled(Shade(c, 1.2f), c);
@@ -204,7 +204,7 @@ void Armour(Painter& p, int variant) {
 }
 
 void Shoe(Painter& p, int variant) {
-    const Color brown[] = {Hex(0xc08a5a), Hex(0x8a5a32), Hex(0x9a6a42)};
+    const Color brown[] = {Hex(0xc08a5a), Hex(0x8a5a32), Hex(Palette::kShoeBrown)};
     const Color c = brown[variant];
     const double top = variant == 0 ? 110 : 60;
     p.Polygon({70, top, 140, top, 146, 150, 214, 168, 220, 200, 56, 200, 60, 150});
@@ -234,7 +234,7 @@ void Shoe(Painter& p, int variant) {
 }
 
 void Shield(Painter& p) {
-    const Color c = Hex(0x9a6ae0);
+    const Color c = Hex(Palette::kShieldPurple);
     p.Circle(128, 128, 92);
     p.FillStyled(Shade(c, 1.2f), c, 8);
     p.Circle(128, 128, 60);
