@@ -118,11 +118,12 @@ void PressButton(Transform* root, const render::SpritePtr& frame) {
 }
 
 Image* Fills(Transform* root) {
+    const render::SpritePtr disc = Disc(Color::White());
     GameObject* back = Element("RadialBack", root, {40, 520, 200, 200});
-    AddImage(back, kTrackColor)->SetSprite(Disc(Color::White()));
+    AddImage(back, kTrackColor)->SetSprite(disc);
     GameObject* radialObject = Element("RadialFill", root, {40, 520, 200, 200});
     Image* radial = AddImage(radialObject, kRadialColor);
-    radial->SetSprite(Disc(Color::White()));
+    radial->SetSprite(disc);
     radial->SetType(Image::Type::Filled);
     radial->SetFillMethod(Image::FillMethod::Radial360);
     radial->SetFillOrigin(2);

@@ -96,10 +96,12 @@ void Primitives() {
               30);
     Primitive("Cone", Mesh::Cone(), {2.2f, 0.45f, 0}, {0.8f, 0.9f, 0.8f}, Lit(0xb084f5), 45);
     // Far pillars fade into the fog.
+    const MeshPtr pillar = Mesh::Cylinder();
+    const MaterialPtr stone = Lit(0x8a93c9);
     for (int i = 0; i < 4; ++i) {
         const float z = 6.0f + static_cast<float>(i) * 5.0f;
-        Primitive("Pillar", Mesh::Cylinder(), {-3.0f + static_cast<float>(i % 2) * 6.0f, 1.5f, z},
-                  {0.8f, 1.5f, 0.8f}, Lit(0x8a93c9), 0);
+        Primitive("Pillar", pillar, {-3.0f + static_cast<float>(i % 2) * 6.0f, 1.5f, z},
+                  {0.8f, 1.5f, 0.8f}, stone, 0);
     }
 }
 
