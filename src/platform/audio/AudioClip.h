@@ -31,9 +31,6 @@ class AudioClip : public assets::Asset {
                    : 0.0f;
     }
 
-    // Backend handle (an OpenAL buffer name); 0 until uploaded.
-    unsigned deviceBuffer = 0;
-
   private:
     std::string name_;
     int sampleRate_ = 0;

@@ -108,7 +108,6 @@ unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {
         alDeleteBuffers(1, &buffer);
         return 0;
     }
-    clip->deviceBuffer = buffer;
     uploads_[clip.get()] = Upload{clip, buffer};
     return buffer;
 }
