@@ -11,6 +11,7 @@
 #include "content/art/UiSprites.h"
 #include "content/items/EnemyRoster.h"
 #include "platform/core/EnumTraits.h"
+#include "platform/render/Sprite.h"
 
 namespace QuorvaneFighter::Content {
 
@@ -96,6 +97,12 @@ void RegisterArt() {
     auto& catalogue = platform::assets::AssetCatalogue::Instance();
     for (ArtPiece& piece : ArtPieces())
         catalogue.AddGenerated(piece.address, std::move(piece.draw), {kArtLabel});
+}
+
+platform::render::TexturePtr TextureOf(const platform::assets::AssetPtr& piece) {
+    if (auto sprite = std::dynamic_pointer_cast<platform::render::Sprite>(piece))
+        return sprite->texture;
+    return std::dynamic_pointer_cast<platform::render::Texture>(piece);
 }
 
 }  // namespace QuorvaneFighter::Content

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/render/Texture.h"
 
 namespace QuorvaneFighter::Content {
 
@@ -22,5 +23,9 @@ struct ArtPiece {
 std::vector<ArtPiece> ArtPieces();
 
 void RegisterArt();
+
+// The pixels behind a drawn piece: a sprite's texture, or the piece itself when it is a texture;
+// empty for the inline sprite set.
+platform::render::TexturePtr TextureOf(const platform::assets::AssetPtr& piece);
 
 }  // namespace QuorvaneFighter::Content

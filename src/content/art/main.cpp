@@ -1,29 +1,17 @@
 // Draws every art piece onto one contact sheet, for looking the art over without the game:
 //   qf_art_sheet sheet.png [ADDRESS-PREFIX]
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 
 #include "content/art/ArtAssets.h"
 #include "content/art/Painter.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
-namespace {
-
 using namespace QuorvaneFighter::Content;
-
-platform::render::TexturePtr TextureOf(const platform::assets::AssetPtr& asset) {
-    if (auto sprite = std::dynamic_pointer_cast<platform::render::Sprite>(asset))
-        return sprite->texture;
-    return std::dynamic_pointer_cast<platform::render::Texture>(asset);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {

@@ -1,19 +1,10 @@
 #pragma once
-// Reading drawn art back: the texture behind a piece, its pixels as straight colour, a hash.
+// Reading drawn art back: a hash of the pixels, the alpha of one.
 #include <cstdint>
-#include <memory>
 
-#include "platform/assets/Asset.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
 namespace qf::test {
-
-inline platform::render::TexturePtr TextureOf(const platform::assets::AssetPtr& asset) {
-    if (auto sprite = std::dynamic_pointer_cast<platform::render::Sprite>(asset))
-        return sprite->texture;
-    return std::dynamic_pointer_cast<platform::render::Texture>(asset);
-}
 
 inline std::uint64_t PixelHash(const platform::render::Texture& t) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
