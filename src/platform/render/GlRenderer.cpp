@@ -19,6 +19,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMath.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform::render {
@@ -376,6 +377,21 @@ void PushQuad(std::vector<float>& v, std::vector<std::uint32_t>& idx, const glm:
 }
 }  // namespace
 
+// Sprites and particles: blended in the scene's depth, without writing it.
+void GlRenderer::BeginBillboards() {
+    glUseProgram(sprite_.id);
+    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform1i(sprite_.U("uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void GlRenderer::EndBillboards() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
 void GlRenderer::DrawSprites(const SceneLists& lists) {
     if (lists.sprites.empty()) return;
     std::vector<SpriteRenderer*> sorted = lists.sprites;
@@ -385,12 +401,7 @@ void GlRenderer::DrawSprites(const SceneLists& lists) {
         const glm::vec3 db = b->transform().Position() - cameraPosition_;
         return glm::dot(da, da) > glm::dot(db, db);
     });
-    glUseProgram(sprite_.id);
-    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform1i(sprite_.U("uTexture"), 0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    BeginBillboards();
     for (SpriteRenderer* s : sorted) {
         if (!s->sprite || !s->sprite->texture) continue;
         const Sprite& sp = *s->sprite;
@@ -400,29 +411,21 @@ void GlRenderer::DrawSprites(const SceneLists& lists) {
         const glm::mat4& m = s->transform().LocalToWorldMatrix();
         auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
         const glm::vec3 p[4] = {at(x0, y0), at(x0 + w, y0), at(x0 + w, y0 + h), at(x0, y0 + h)};
-        float u0 = sp.rect.x / tex.Width(), u1 = (sp.rect.x + sp.rect.z) / tex.Width();
-        // Texture rows run top-down, sprite rectangles bottom-up.
-        float v0 = 1.0f - sp.rect.y / tex.Height(),
-              v1 = 1.0f - (sp.rect.y + sp.rect.w) / tex.Height();
+        const glm::vec4 uvRect = SpriteUv(sp);
+        float u0 = uvRect.x, v0 = uvRect.y, u1 = uvRect.z, v1 = uvRect.w;
         if (s->flipX) std::swap(u0, u1);
         if (s->flipY) std::swap(v0, v1);
         const glm::vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         PushQuad(scratch_, scratchIndices_, p, uv, Premultiply(s->color));
         FlushQuads(&tex);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    EndBillboards();
 }
 
 void GlRenderer::DrawParticles(const SceneLists& lists, Camera& camera) {
     if (lists.particles.empty()) return;
     const glm::vec3 right = camera.transform().Right(), up = camera.transform().Up();
-    glUseProgram(sprite_.id);
-    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform1i(sprite_.U("uTexture"), 0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    BeginBillboards();
     const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (ParticleSystem* ps : lists.particles) {
         const glm::mat4& m = ps->transform().LocalToWorldMatrix();
@@ -438,8 +441,7 @@ void GlRenderer::DrawParticles(const SceneLists& lists, Camera& camera) {
         }
         FlushQuads(ps->texture ? ps->texture.get() : dot_.get());
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    EndBillboards();
 }
 
 void GlRenderer::DrawPost(Camera& camera, const Viewport& vp) {

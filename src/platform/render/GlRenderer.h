@@ -54,6 +54,8 @@ class GlRenderer final : public Renderer {
     void Collect(const GameObject& object, SceneLists& lists) const;
     void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
+    void BeginBillboards();
+    void EndBillboards();
     void DrawSprites(const SceneLists& lists);
     void DrawParticles(const SceneLists& lists, Camera& camera);
     void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
