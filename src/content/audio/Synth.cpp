@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioMixer.h"
+
 namespace QuorvaneFighter::Content::Synth {
 
 std::size_t Frames(double seconds) {
@@ -11,10 +13,6 @@ std::size_t Frames(double seconds) {
 
 double MidiToHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
-
-float DecibelsToLevel(float decibels) {
-    return std::pow(10.0f, decibels / 20.0f);
 }
 
 std::uint32_t Noise::NextBits() {
@@ -186,7 +184,7 @@ void Normalize(Buffer& b, float peakDb) {
     float peak = 0.0f;
     for (float s : b) peak = std::max(peak, std::fabs(s));
     if (peak <= 1e-9f) return;
-    const float scale = DecibelsToLevel(peakDb) / peak;
+    const float scale = platform::audio::DecibelsToGain(peakDb) / peak;
     for (float& s : b) s *= scale;
 }
 

@@ -19,7 +19,6 @@ using Buffer = std::vector<float>;
 
 std::size_t Frames(double seconds);
 double MidiToHz(double note);
-float DecibelsToLevel(float decibels);
 
 // xorshift32: small, fast, and the same everywhere.
 class Noise {
