@@ -2,7 +2,6 @@
 // The battle HUD's portrait of each enemy of the roster: head and shoulders on a disc, each
 // fighter told apart by skin, clothes and headwear.
 #include <string>
-#include <string_view>
 
 #include "platform/render/Sprite.h"
 

@@ -1,8 +1,5 @@
 #include "content/art/StageIcons.h"
 
-#include <cmath>
-#include <string>
-
 #include "content/art/Painter.h"
 
 namespace QuorvaneFighter::Content {
