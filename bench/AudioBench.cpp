@@ -3,9 +3,9 @@
 // (goal: none).
 #include <benchmark/benchmark.h>
 
+#include "content/audio/AudioAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "support/CountingAllocator.h"
@@ -17,7 +17,7 @@ std::shared_ptr<platform::audio::AudioClip> Clip(float seconds) {
         std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 1000));
 }
 
-// An engine with the null device, a mixer and the manager, past its first frames.
+// An engine with the null device, the game's mixer and the manager, past its first frames.
 struct AudioRig {
     AudioRig() {
         using BaseFeatures::AudioManager;
@@ -25,15 +25,8 @@ struct AudioRig {
         platform::audio::AudioSystem::Instance().UseNullDevice();
         auto& catalogue = platform::assets::AssetCatalogue::Instance();
         catalogue.Clear();
-        catalogue.AddGenerated(AudioManager::MIXER_ADDRESS, [] {
-            auto mixer = std::make_shared<platform::audio::AudioMixer>();
-            auto& music = mixer->AddGroup(AudioManager::MUSIC, mixer->Master());
-            auto& sfx = mixer->AddGroup(AudioManager::SFX, mixer->Master());
-            mixer->ExposeVolume(AudioManager::MASTER_VOL, mixer->Master());
-            mixer->ExposeVolume(AudioManager::MUSIC_VOL, music);
-            mixer->ExposeVolume(AudioManager::SFX_VOL, sfx);
-            return mixer;
-        });
+        catalogue.AddGenerated(AudioManager::MIXER_ADDRESS,
+                               [] { return QuorvaneFighter::Content::MakeGameMixer(); });
         AudioManager::Initialize();
         for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
     }
