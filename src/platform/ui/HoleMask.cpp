@@ -54,15 +54,14 @@ bool HoleOverlay::HitTest(glm::vec2 screen) const {
     if (!Image::HitTest(screen)) return false;
     for (const HoleMask* hole : ActiveHoles()) {
         const auto* rt = dynamic_cast<const RectTransform*>(&hole->transform());
-        if (!rt || !hole->PassesTouches() || !ScreenRect(*rt).Contains(screen)) continue;
+        if (!rt || !hole->PassesTouches()) continue;
+        const Rect hr = ScreenRect(*rt);
+        if (!hr.Contains(screen)) continue;
         // Inside a shaped hole only the clear part of the shape lets the touch through.
         const render::SpritePtr shape = hole->Shape();
         if (!shape || !shape->texture) return false;
-        const glm::vec2 uv = UvAt(ScreenRect(*rt), render::SpriteUv(*shape), screen);
-        const render::Texture& t = *shape->texture;
-        const int x = std::clamp(static_cast<int>(uv.x * t.Width()), 0, t.Width() - 1);
-        const int y = std::clamp(static_cast<int>(uv.y * t.Height()), 0, t.Height() - 1);
-        if ((t.At(x, y) >> 24) >= 128) return false;
+        const glm::vec2 uv = UvAt(hr, render::SpriteUv(*shape), screen);
+        if (render::AlphaAt(*shape->texture, uv) >= 128) return false;
     }
     return true;
 }
@@ -98,11 +97,12 @@ void HoleOverlay::Populate(UiDrawContext& ctx) {
     for (const HoleMask* hole : ActiveHoles()) {
         const auto* rt = dynamic_cast<const RectTransform*>(&hole->transform());
         if (!rt) continue;
-        const Rect hr = ScreenRect(*rt).Intersect(r);
-        if (hr.width <= 0 || hr.height <= 0) continue;
+        const Rect hr = ScreenRect(*rt);
+        const Rect visible = hr.Intersect(r);
+        if (visible.width <= 0 || visible.height <= 0) continue;
         const render::SpritePtr shape = hole->Shape();
         const bool shaped = shape && shape->texture;
-        cuts.push_back({ScreenRect(*rt), shaped ? Inverse(*shape) : nullptr,
+        cuts.push_back({hr, shaped ? Inverse(*shape) : nullptr,
                         shaped ? render::SpriteUv(*shape) : glm::vec4(0)});
     }
     // Split the overlay on every hole edge; each cell is solid, a piece of a hole, or skipped

@@ -85,10 +85,8 @@ bool Image::HitTest(glm::vec2 screen) const {
     const Rect r = DrawnRect();
     if (!r.Contains(screen)) return false;
     const glm::vec2 uv = UvAt(r, render::SpriteUv(*sprite_), screen);
-    const render::Texture& t = *sprite_->texture;
-    const int x = std::clamp(static_cast<int>(uv.x * t.Width()), 0, t.Width() - 1);
-    const int y = std::clamp(static_cast<int>(uv.y * t.Height()), 0, t.Height() - 1);
-    return static_cast<float>(t.At(x, y) >> 24) / 255.0f >= alphaHitTestMinimumThreshold;
+    return static_cast<float>(render::AlphaAt(*sprite_->texture, uv)) / 255.0f >=
+           alphaHitTestMinimumThreshold;
 }
 
 }  // namespace platform::ui
