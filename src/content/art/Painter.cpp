@@ -127,6 +127,13 @@ void Painter::Stroke(const Color& c, double width) {
     cairo_stroke(cr_);
 }
 
+void Painter::StrokeOutlined(const Color& c, double width, double outlineWidth) {
+    SetColor(Hex(Palette::kOutline));
+    cairo_set_line_width(cr_, outlineWidth);
+    cairo_stroke_preserve(cr_);
+    Stroke(c, width);
+}
+
 void Painter::Shadow(double x, double y, double w, double h, double radius) {
     for (int i = 4; i >= 1; --i) {
         RoundedRect(x - i, y + 10 - i, w + 2 * i, h + 2 * i, radius + i);

@@ -46,6 +46,8 @@ class Painter {
     void FillStyled(const Color& top, const Color& bottom, double outline = kOutlineWidth);
     void FillFlat(const Color& c, double outline = kOutlineWidth);
     void Stroke(const Color& c, double width);
+    // Strokes the current path in the dark outline colour `outlineWidth` wide, then in `c` on top.
+    void StrokeOutlined(const Color& c, double width, double outlineWidth);
     // A soft shadow of a rounded rectangle, a few pixels down.
     void Shadow(double x, double y, double w, double h, double radius);
     // A thin light band across the top of a rounded rectangle: the glossy look of buttons.

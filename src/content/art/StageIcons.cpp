@@ -45,9 +45,7 @@ platform::render::SpritePtr DrawStageCurrent() {
     Painter p(kStageDotSize, kStageDotSize);
     // A ring, hollow so the dot below shows through.
     p.Circle(D / 2, D / 2, D / 2 - 10);
-    p.Stroke(Hex(Palette::kOutline), 16);
-    p.Circle(D / 2, D / 2, D / 2 - 10);
-    p.Stroke(Hex(Palette::kGold), 8);
+    p.StrokeOutlined(Hex(Palette::kGold), 8, 16);
     return p.Finish(kStageCurrentAddress);
 }
 

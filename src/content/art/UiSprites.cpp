@@ -113,10 +113,7 @@ platform::render::SpritePtr DrawLock() {
     cairo_t* cr = p.cr();
     cairo_new_sub_path(cr);
     cairo_arc(cr, S / 2.0, 52, 28, M_PI, 2 * M_PI);
-    p.Stroke(Hex(Palette::kOutline), 22);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, S / 2.0, 52, 28, M_PI, 2 * M_PI);
-    p.Stroke(Shade(body, 0.85f), 10);
+    p.StrokeOutlined(Shade(body, 0.85f), 10, 22);
     p.RoundedRect(20, 54, S - 40, 62, 14);
     p.FillStyled(Hex(Palette::kGold), Shade(Hex(Palette::kGold), 0.78f));
     p.Circle(S / 2.0, 78, 9);
@@ -141,16 +138,11 @@ platform::render::SpritePtr DrawClose() {
     p.FillStyled(Shade(red, 1.15f), Shade(red, 0.82f));
     cairo_t* cr = p.cr();
     const double a = 20;
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, S / 2.0 - a, S / 2.0 - a);
-        cairo_line_to(cr, S / 2.0 + a, S / 2.0 + a);
-        cairo_move_to(cr, S / 2.0 + a, S / 2.0 - a);
-        cairo_line_to(cr, S / 2.0 - a, S / 2.0 + a);
-        if (pass == 0)
-            p.Stroke(Hex(Palette::kOutline), 22);
-        else
-            p.Stroke(Hex(Palette::kText), 11);
-    }
+    cairo_move_to(cr, S / 2.0 - a, S / 2.0 - a);
+    cairo_line_to(cr, S / 2.0 + a, S / 2.0 + a);
+    cairo_move_to(cr, S / 2.0 + a, S / 2.0 - a);
+    cairo_line_to(cr, S / 2.0 - a, S / 2.0 + a);
+    p.StrokeOutlined(Hex(Palette::kText), 11, 22);
     return p.Finish(kCloseAddress);
 }
 
