@@ -59,20 +59,11 @@ class Reader {
     std::string& error_;
 };
 
-template <typename T, bool = std::is_enum_v<T>>
-struct Integral {
-    using type = T;
-};
-template <typename T>
-struct Integral<T, true> {
-    using type = std::underlying_type_t<T>;
-};
-
 // An integer element of an array (or any lone value) in the range of T.
 template <typename T>
-std::optional<T> AsInteger(const Json& value) {
+std::optional<T> AsInteger(const Json& value) requires std::is_integral_v<T> {
     if (!value.is_number_integer()) return std::nullopt;
-    using L = std::numeric_limits<typename Integral<T>::type>;
+    using L = std::numeric_limits<T>;
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(L::max())) return std::nullopt;
