@@ -5,7 +5,7 @@ if(NOT QF_ADMIN_CODE MATCHES "^[0-9][0-9][0-9][0-9]$")
   message(FATAL_ERROR "QF_ADMIN_CODE must be four decimal digits")
 endif()
 
-qf_module(qf_prefs platform/prefs DEPS qf_core qf_clock SQLite::SQLite3 nlohmann_json::nlohmann_json)
+qf_module(qf_prefs platform/prefs DEPS qf_core qf_clock qf_json SQLite::SQLite3)
 qf_module(qf_json platform/json DEPS qf_core nlohmann_json::nlohmann_json)
 qf_module(qf_content_items content/items DEPS qf_core)
 qf_module(qf_services services DEPS qf_core qf_clock qf_json fmt::fmt)

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
+#include "platform/json/JsonText.h"
 #include "platform/prefs/ProfileFile.h"
 
 namespace platform::prefs {
@@ -27,7 +27,7 @@ int DumpProfile(const std::filesystem::path& dataDir, std::ostream& out) {
     if (!skipped.empty())
         std::cerr << "quorvane-fighter: rows of an unknown form skipped: " << skipped << "\n";
     for (const auto& [key, v] : values) {
-        nlohmann::ordered_json line;
+        platform::json::Json line;
         line["key"] = key;
         line["type"] = std::string(TypeName(v.type));
         switch (v.type) {
@@ -45,7 +45,7 @@ int DumpProfile(const std::filesystem::path& dataDir, std::ostream& out) {
                 line["value"] = v.s;
                 break;
         }
-        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out << platform::json::Write(line) << "\n";
     }
     return 0;
 }
