@@ -1,8 +1,11 @@
 #pragma once
 // The output a sound plays on: voices that each play one clip with a gain, a pitch and a loop
 // flag. The desktop uses OpenAL Soft; the null device plays nothing but keeps the same timing.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -14,6 +17,15 @@ using VoiceId = std::uint32_t;  // 0: no voice
 // Pitch is kept inside what every backend can resample; 0 holds the position still.
 inline constexpr float kMinPitch = 0.0f;
 inline constexpr float kMaxPitch = 8.0f;
+
+// Where a clip `length` seconds long stands when asked for `seconds`: wrapped into a looping
+// clip, nullopt where a one-shot (or an empty clip) ends at once.
+template <typename Seconds>
+std::optional<Seconds> PlaybackOffset(Seconds seconds, Seconds length, bool loop) {
+    const Seconds offset = std::max(Seconds(0), seconds);
+    if (length <= Seconds(0) || (!loop && offset >= length)) return std::nullopt;
+    return offset >= length ? std::fmod(offset, length) : offset;
+}
 
 class AudioDevice {
   public:

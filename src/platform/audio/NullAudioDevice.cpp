@@ -1,7 +1,7 @@
 #include "platform/audio/NullAudioDevice.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace platform::audio {
 
@@ -46,15 +46,10 @@ void NullAudioDevice::SetGain(VoiceId voice, float gain) {
 void NullAudioDevice::Play(VoiceId voice, float offsetSeconds) {
     Voice* v = Find(voice);
     if (!v) return;
-    double offset = std::max(0.0, static_cast<double>(offsetSeconds));
-    if (v->length <= 0.0 || (!v->loop && offset >= v->length)) {
-        v->playing = false;
-        v->position = 0.0;
-        return;
-    }
-    if (offset >= v->length) offset = std::fmod(offset, v->length);
-    v->position = offset;
-    v->playing = true;
+    const std::optional<double> at =
+        PlaybackOffset(static_cast<double>(offsetSeconds), v->length, v->loop);
+    v->playing = at.has_value();
+    v->position = at.value_or(0.0);
 }
 
 void NullAudioDevice::Stop(VoiceId voice) {
@@ -77,17 +72,10 @@ float NullAudioDevice::Position(VoiceId voice) const {
 void NullAudioDevice::Seek(VoiceId voice, float seconds) {
     Voice* v = Find(voice);
     if (!v || v->length <= 0.0) return;
-    const double target = std::max(0.0, static_cast<double>(seconds));
-    if (target >= v->length) {
-        if (!v->loop) {
-            v->playing = false;
-            v->position = 0.0;
-            return;
-        }
-        v->position = std::fmod(target, v->length);
-        return;
-    }
-    v->position = target;
+    const std::optional<double> at =
+        PlaybackOffset(static_cast<double>(seconds), v->length, v->loop);
+    if (!at) v->playing = false;
+    v->position = at.value_or(0.0);
 }
 
 float NullAudioDevice::Gain(VoiceId voice) const {
@@ -99,14 +87,10 @@ void NullAudioDevice::Advance(float realSeconds) {
     if (realSeconds <= 0.0f) return;
     voices_.ForEach([realSeconds](Voice& v) {
         if (!v.playing) return;
-        v.position += static_cast<double>(realSeconds) * v.pitch;
-        if (v.position < v.length) return;
-        if (v.loop) {
-            v.position = std::fmod(v.position, v.length);
-        } else {
-            v.playing = false;
-            v.position = 0.0;
-        }
+        const std::optional<double> at = PlaybackOffset(
+            v.position + static_cast<double>(realSeconds) * v.pitch, v.length, v.loop);
+        v.playing = at.has_value();
+        v.position = at.value_or(0.0);
     });
 }
 

@@ -4,7 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "platform/core/Log.h"
 
@@ -154,13 +154,12 @@ void OpenAlAudioDevice::Play(VoiceId voice, float offsetSeconds) {
     Voice* v = Find(voice);
     if (!v) return;
     alSourceStop(v->source);
-    const float length = v->clip ? v->clip->Length() : 0.0f;
-    float offset = std::max(0.0f, offsetSeconds);
-    if (length <= 0.0f || (!v->loop && offset >= length)) return;
-    if (offset >= length) offset = std::fmod(offset, length);
+    const std::optional<float> at =
+        PlaybackOffset(offsetSeconds, v->clip ? v->clip->Length() : 0.0f, v->loop);
+    if (!at) return;
     alSourceRewind(v->source);
     alSourcePlay(v->source);
-    if (offset > 0.0f) alSourcef(v->source, AL_SEC_OFFSET, offset);
+    if (*at > 0.0f) alSourcef(v->source, AL_SEC_OFFSET, *at);
     Clear();
 }
 
@@ -190,16 +189,12 @@ float OpenAlAudioDevice::Position(VoiceId voice) const {
 void OpenAlAudioDevice::Seek(VoiceId voice, float seconds) {
     Voice* v = Find(voice);
     if (!v || !v->clip) return;
-    const float length = v->clip->Length();
-    float target = std::max(0.0f, seconds);
-    if (target >= length) {
-        if (!v->loop) {
-            Stop(voice);
-            return;
-        }
-        target = std::fmod(target, length);
+    const std::optional<float> at = PlaybackOffset(seconds, v->clip->Length(), v->loop);
+    if (!at) {
+        Stop(voice);
+        return;
     }
-    alSourcef(v->source, AL_SEC_OFFSET, target);
+    alSourcef(v->source, AL_SEC_OFFSET, *at);
     Clear();
 }
 

@@ -80,6 +80,23 @@ TEST_F(AudioSourceTest, StartingPastTheEndEndsAOneShotAtOnceAndWrapsALoop) {
     EXPECT_NEAR(source->Time(), 0.5f, 1e-4f);
 }
 
+TEST_F(AudioSourceTest, SeekingPastTheEndWhilePlayingEndsAOneShotAndWrapsALoop) {
+    struct Case {
+        bool loop;
+        bool playing;
+        float time;
+    };
+    for (const Case c : {Case{false, false, 0.0f}, Case{true, true, 0.5f}}) {
+        source->SetClip(qf::test::ToneClip(1.0f));
+        source->SetLoop(c.loop);
+        source->Play();
+        world.StepFrames(6);
+        source->SetTime(2.5f);
+        EXPECT_EQ(source->IsPlaying(), c.playing) << "loop " << c.loop;
+        EXPECT_NEAR(source->Time(), c.time, 1e-4f) << "loop " << c.loop;
+    }
+}
+
 TEST_F(AudioSourceTest, ALoopKeepsPlayingAndWraps) {
     source->SetClip(qf::test::ToneClip(0.5f));
     source->SetLoop(true);
