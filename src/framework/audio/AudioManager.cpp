@@ -1,7 +1,6 @@
 #include "framework/audio/AudioManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/collections/AssetLoadUtilities.h"
 #include "framework/extensions/CommonExtensions.h"

@@ -6,7 +6,6 @@
 // Two cases are settled here: a sound requested before the mixer has arrived plays unrouted at
 // full group level (its source is routed as soon as it is next spawned with the mixer in), and a
 // music change made while a cross-fade is still fading out replaces the clip waiting to come in.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "framework/tweens/AnimationBehaviour.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/tweens/BaseAnimation.h"
 #include "platform/core/Engine.h"

@@ -4,11 +4,9 @@
 // the time scale back to 1 and kills everything whose key was not marked to survive.
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "framework/tweens/AnimationRegistry.h"
-
 #include "framework/tweens/AnimationStepList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

@@ -26,8 +26,6 @@ class AnimationStepList {
     void Clear();
 
     std::size_t Count() const { return entries_.size() - released_; }
-    bool HasSubscribers() const { return Count() != 0; }
-    bool IsRunning() const { return running_; }
 
   private:
     struct Entry {

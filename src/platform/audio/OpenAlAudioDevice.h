@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/VoiceTable.h"
