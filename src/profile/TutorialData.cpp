@@ -37,7 +37,10 @@ TutorialData::TutorialData() {
     } else {
         Store();
     }
-    Recompute();
+}
+
+bool TutorialData::IsCompleted() const {
+    return CheckpointCompleted.size() == platform::EnumTraits<TutorialCheckpoint>::members.size();
 }
 
 bool TutorialData::IsPass(TutorialCheckpoint checkpoint) const {
@@ -58,7 +61,6 @@ void TutorialData::Save(TutorialCheckpoint checkpoint) {
     if (IsPass(checkpoint)) return;
     CheckpointCompleted.push_back(checkpoint);
     Store();
-    Recompute();
 }
 
 void TutorialData::Store() {
@@ -66,11 +68,6 @@ void TutorialData::Store() {
     for (TutorialCheckpoint c : CheckpointCompleted) numbers.push_back(static_cast<int>(c));
     Prefs::SetString(PreferenceKeys::TUTORIAL, ProfileJson::WriteNumbers(numbers));
     Prefs::Save();
-}
-
-void TutorialData::Recompute() {
-    isCompleted_ =
-        CheckpointCompleted.size() == platform::EnumTraits<TutorialCheckpoint>::members.size();
 }
 
 }  // namespace QuorvaneFighter::Scripts::Tutorial

@@ -24,7 +24,7 @@ class TutorialData {
 
     std::vector<TutorialCheckpoint> CheckpointCompleted;
 
-    bool IsCompleted() const { return isCompleted_; }
+    bool IsCompleted() const;
     bool IsPassGameplay() const;
     bool IsPass(TutorialCheckpoint checkpoint) const;
     bool IsPassGuideGameplay() const;
@@ -33,8 +33,6 @@ class TutorialData {
 
   private:
     void Store();
-    void Recompute();
-    bool isCompleted_ = false;
 };
 
 }  // namespace QuorvaneFighter::Scripts::Tutorial
