@@ -257,22 +257,17 @@ void DataManager::SaveItemData(ItemModel item) {
 bool DataManager::AddFragment(ItemIdentifier id, int value) {
     std::lock_guard<std::mutex> lock(itemLock_);
     const int need = Weapon(id).FragmentsToUnlock;
-    if (const ItemModel* found = ItemDictionary.Find(id)) {
-        ItemModel r = *found;
-        if (r.IsUnlocked || r.Ticket + value < need) {
-            r.Ticket += value;
-            SaveItemData(r);
-            return false;
-        }
-        r.Ticket = r.Ticket + value - need;
-        r.IsUnlocked = true;
+    const ItemModel* found = ItemDictionary.Find(id);
+    ItemModel r = found ? *found : NewRecord(id, 0, false);
+    if (r.IsUnlocked || r.Ticket + value < need) {
+        r.Ticket += value;
         SaveItemData(r);
-        return true;
+        return false;
     }
-    const bool unlocks = value >= need;
-    ItemDictionary.Set(id, NewRecord(id, unlocks ? value - need : value, unlocks));
-    SaveInventory();
-    return unlocks;
+    r.Ticket = r.Ticket + value - need;
+    r.IsUnlocked = true;
+    SaveItemData(r);
+    return true;
 }
 
 std::pair<int, int> DataManager::GetFragment(ItemIdentifier id) const {
@@ -282,20 +277,16 @@ std::pair<int, int> DataManager::GetFragment(ItemIdentifier id) const {
 }
 
 void DataManager::UnlockItem(ItemIdentifier id) {
-    if (const ItemModel* found = ItemDictionary.Find(id)) {
-        if (found->IsUnlocked) {
-            platform::Debug::Log(BaseFeatures::DebugExtensions::AddColor(
-                "Item: " + Weapon(id).Name + " unlocked!", "orange"));
-            return;
-        }
-        ItemModel r = *found;
-        r.Ticket = 0;
-        r.IsUnlocked = true;
-        SaveItemData(r);
+    const ItemModel* found = ItemDictionary.Find(id);
+    if (found && found->IsUnlocked) {
+        platform::Debug::Log(BaseFeatures::DebugExtensions::AddColor(
+            "Item: " + Weapon(id).Name + " unlocked!", "orange"));
         return;
     }
-    ItemDictionary.Set(id, NewRecord(id, 0, true));
-    SaveInventory();
+    ItemModel r = found ? *found : NewRecord(id, 0, false);
+    r.Ticket = 0;
+    r.IsUnlocked = true;
+    SaveItemData(r);
 }
 
 void DataManager::SaveCrate() {
