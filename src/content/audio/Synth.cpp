@@ -37,13 +37,6 @@ Curve Glide(double from, double to, double seconds) {
     };
 }
 
-Curve Ramp(double from, double to, double seconds) {
-    return [=](double t) {
-        if (t >= seconds || seconds <= 0.0) return to;
-        return from + (to - from) * (t / seconds);
-    };
-}
-
 namespace {
 // Smooths a jump of the waveform over the sample either side of it (polyBLEP), which keeps the
 // harmonics of saws and pulses from folding back below the Nyquist rate as a harsh whine.

@@ -38,8 +38,6 @@ using Curve = std::function<double(double)>;
 Curve Constant(double value);
 // Exponential glide from `from` to `to` over `seconds`, then held.
 Curve Glide(double from, double to, double seconds);
-// Straight line, then held.
-Curve Ramp(double from, double to, double seconds);
 
 // An oscillator whose phase follows the frequency curve, so glides stay click-free.
 Buffer Tone(Wave wave, const Curve& hz, double seconds, double duty = 0.5);
