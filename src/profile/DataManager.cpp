@@ -85,22 +85,19 @@ DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
 DataManager::~DataManager() = default;
 
 void DataManager::LoadInventory() {
+    // A failed read leaves the dictionary empty, as a first start finds it.
     if (Prefs::HasKey(PreferenceKeys::INVENTORY)) {
         const std::string text = Prefs::GetString(PreferenceKeys::INVENTORY);
         std::string error;
-        if (ProfileJson::ReadInventory(text, ItemDictionary, error)) {
-            if (!ItemDictionary.ContainsKey(ItemIdentifier::None)) {
-                // Empty slots read the bare hand's record; without it every lookup would fail.
-                platform::Debug::LogWarning(
-                    "The stored inventory lacks the bare hand; it is added");
-                ItemDictionary.Set(ItemIdentifier::None, NewRecord(ItemIdentifier::None, 0, true));
-                SaveInventory();
-            }
+        if (!ProfileJson::ReadInventory(text, ItemDictionary, error)) {
+            KeepUnreadable(PreferenceKeys::INVENTORY, text, error);
+        } else if (ItemDictionary.ContainsKey(ItemIdentifier::None)) {
             return;
+        } else {
+            platform::Debug::LogWarning("The stored inventory lacks the bare hand; it is added");
         }
-        KeepUnreadable(PreferenceKeys::INVENTORY, text, error);
     }
-    ItemDictionary.Clear();
+    // Empty slots read the bare hand's record; without it every lookup would fail.
     ItemDictionary.Set(ItemIdentifier::None, NewRecord(ItemIdentifier::None, 0, true));
     SaveInventory();
 }
@@ -121,8 +118,7 @@ void DataManager::LoadCrates() {
         KeepUnreadable(PreferenceKeys::DATA_CRATES, text, error);
     }
     DataCrates.assign(kCrateSlots, CrateModel{});
-    Prefs::SetString(PreferenceKeys::DATA_CRATES, ProfileJson::WriteCrates(DataCrates));
-    Prefs::Save();
+    StoreCrates();
 }
 
 void DataManager::SetGold(int value) {
@@ -290,8 +286,11 @@ void DataManager::UnlockItem(ItemIdentifier id) {
 }
 
 void DataManager::SaveCrate() {
-    Prefs::SetString(PreferenceKeys::DATA_CRATES,
-                           ProfileJson::WriteCrates(singleton_->DataCrates));
+    singleton_->StoreCrates();
+}
+
+void DataManager::StoreCrates() {
+    Prefs::SetString(PreferenceKeys::DATA_CRATES, ProfileJson::WriteCrates(DataCrates));
     Prefs::Save();
 }
 

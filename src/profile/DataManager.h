@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/AsyncOperation.h"
 #include "platform/core/Event.h"
 #include "profile/CrateModel.h"
 #include "profile/DataCached.h"
@@ -113,6 +112,7 @@ class DataManager {
     void LoadInventory();
     void LoadCrates();
     void SaveInventory();
+    void StoreCrates();
 
     DataCached _cache;
     int _gold = 0;
