@@ -1,6 +1,7 @@
 // The gallery frame: CPU per frame headless (step, layout, draw list, null renderer), and per
 // frame drawn by the GL renderer with Mesa's software rasterizer at 540 × 960 and 1080 × 1920
-// (goal: under 8 ms at 1080 × 1920), with the text layouts a steady frame does (goal: none).
+// (goal: under 8 ms at 1080 × 1920), with the text layouts a steady frame does (goal: none) and,
+// headless, its heap allocations.
 // The drawn cases need a display: run under `xvfb-run -a -s "-screen 0 1200x2000x24"`.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -54,12 +56,15 @@ void BM_GalleryFrameHeadless(benchmark::State& state) {
     const platform::render::Viewport viewport{0, 0, 540, 960};
     for (int i = 0; i < kWarmFrames; ++i) scene.Frame(renderer, viewport);
     long layouts = 0;
+    const long before = qf::bench::Allocations();
     for (auto _ : state) {
         scene.Frame(renderer, viewport);
         layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
         benchmark::DoNotOptimize(scene.overlay.Indices().data());
     }
     ReportLayouts(state, layouts);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(qf::bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GalleryFrameHeadless)->Unit(benchmark::kMicrosecond);
 

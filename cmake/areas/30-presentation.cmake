@@ -34,4 +34,4 @@ if(QF_BUILD_TESTS)
                        PROPERTIES LABELS render RESOURCE_LOCK xvfb ${qf_render_env})
 endif()
 
-qf_bench(bench_gallery GalleryBench.cpp LIBS qf_content_gallery qf_app)
+qf_bench(bench_gallery GalleryBench.cpp LIBS qf_content_gallery qf_app qf_bench_support)
