@@ -25,6 +25,7 @@ std::vector<TexturedRect> SlicedParts(const Rect& r, glm::vec4 b, glm::vec4 uv, 
     const float us[4] = {uv.x, uv.x + ub.x, uv.z - ub.z, uv.z};
     const float vs[4] = {uv.y, uv.y + ub.y, uv.w - ub.w, uv.w};
     std::vector<TexturedRect> parts;
+    parts.reserve(9);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
@@ -40,7 +41,10 @@ std::vector<glm::vec2> RadialFillPolygon(const Rect& r, float amount, int origin
     if (amount <= 0.0f) return {};
     const float start = (-0.5f + 0.5f * static_cast<float>(((origin % 4) + 4) % 4)) * kPi;
     const float sweep = amount * 2.0f * kPi * (clockwise ? -1.0f : 1.0f);
-    std::vector<float> angles{start};
+    // The start, at most the four corners of a full turn, the end.
+    std::vector<float> angles;
+    angles.reserve(6);
+    angles.push_back(start);
     // Corners of the square between the start and the end must be vertices of the fan.
     for (int k = -8; k <= 8; ++k) {
         const float corner = kPi / 4 + k * kPi / 2;
@@ -52,7 +56,9 @@ std::vector<glm::vec2> RadialFillPolygon(const Rect& r, float amount, int origin
               [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
     const glm::vec2 c = r.Center();
     const glm::vec2 half{r.width / 2, r.height / 2};
-    std::vector<glm::vec2> points{c};
+    std::vector<glm::vec2> points;
+    points.reserve(angles.size() + 1);
+    points.push_back(c);
     for (float a : angles) points.push_back(c + OnSquare(a) * half);
     return points;
 }
