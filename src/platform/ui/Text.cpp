@@ -9,7 +9,6 @@ namespace platform::ui {
 
 Text::Key Text::CurrentKey() const {
     Key k;
-    k.text = text_;
     const RectTransform* rt = rectTransform();
     const glm::vec2 scale = rt ? PixelScale(*rt) : glm::vec2(1);
     // Rounded so that sub-pixel jitter of a moving label does not re-shape it every frame.
@@ -26,8 +25,8 @@ Text::Key Text::CurrentKey() const {
 }
 
 const RasterizedText& Text::Shaped() {
-    Key k = CurrentKey();
-    if (!(k == key_)) {
+    const Key k = CurrentKey();
+    if (text_ != shapedText_ || !(k == key_)) {
         TextStyle style;
         style.pixelSize = k.pixelSize;
         style.wrapWidth = k.wrapWidth;
@@ -35,8 +34,9 @@ const RasterizedText& Text::Shaped() {
         style.bold = k.bold;
         style.color = k.color;
         style.lineSpacing = k.lineSpacing;
-        shaped_ = RasterizeText(k.text, style, spriteSet_.get());
-        key_ = std::move(k);
+        shaped_ = RasterizeText(text_, style, spriteSet_.get());
+        shapedText_ = text_;
+        key_ = k;
         ++layouts_;
         ++UiSystem::Instance().Stats().textLayouts;
     }

@@ -58,8 +58,9 @@ class Text : public Graphic {
     void Populate(UiDrawContext& ctx) override;
 
   private:
+    // What else the shaped texture depends on; the text is compared apart, so that checking it
+    // every frame copies nothing.
     struct Key {
-        std::string text;
         float pixelSize = -1, wrapWidth = -1, lineSpacing = 1;
         int align = 0;
         bool bold = false;
@@ -76,6 +77,7 @@ class Text : public Graphic {
     bool bold_ = false;
     float lineSpacing_ = 1.0f;
     SpriteSetPtr spriteSet_;
+    std::string shapedText_;
     Key key_;
     RasterizedText shaped_;
     int layouts_ = 0;
