@@ -25,22 +25,34 @@ Canvas* RootCanvasOf(const GameObject& object) {
     return root;
 }
 
+const RectTransform* ParentRectOf(const GameObject& object) {
+    return object.Parent() ? dynamic_cast<const RectTransform*>(&object.Parent()->transform())
+                           : nullptr;
+}
+
+float CanvasScaleOf(const GameObject& object) {
+    const Canvas* canvas = RootCanvasOf(object);
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+// The whole screen in layout units at a canvas scale.
+Rect ScreenInUnits(float canvasScale) {
+    return {0, 0, static_cast<float>(render::Screen::Width()) / canvasScale,
+            static_cast<float>(render::Screen::Height()) / canvasScale};
+}
+
 glm::vec2 ScaleOf(const Transform& t) {
     return {t.LocalScale().x, t.LocalScale().y};
 }
 
 Placement Place(const RectTransform& rt) {
     const GameObject& object = rt.gameObject();
-    auto* parent =
-        object.Parent() ? dynamic_cast<RectTransform*>(&object.Parent()->transform()) : nullptr;
+    const RectTransform* parent = ParentRectOf(object);
     const Canvas* own = object.GetComponent<Canvas>();
     if (!parent || (own && own->Enabled() && own->IsRootCanvas())) {
-        const Canvas* canvas = RootCanvasOf(object);
-        const float s = canvas ? canvas->ScaleFactor() : 1.0f;
         Placement p;
-        p.canvasScale = s;
-        p.local = {0, 0, static_cast<float>(render::Screen::Width()) / s,
-                   static_cast<float>(render::Screen::Height()) / s};
+        p.canvasScale = CanvasScaleOf(object);
+        p.local = ScreenInUnits(p.canvasScale);
         if (!own || !own->Enabled()) {
             // A loose rect with no canvas above: lay it out against the screen.
             p.local = PlaceInParent(p.local, rt.AnchorMin(), rt.AnchorMax(), rt.Pivot(),
@@ -93,16 +105,8 @@ glm::vec2 RectSize(const RectTransform& rect) {
 }
 
 Rect ParentRect(const RectTransform& rect) {
-    const GameObject& object = rect.gameObject();
-    auto* parent =
-        object.Parent() ? dynamic_cast<RectTransform*>(&object.Parent()->transform()) : nullptr;
-    if (!parent) {
-        const Canvas* canvas = RootCanvasOf(object);
-        const float s = canvas ? canvas->ScaleFactor() : 1.0f;
-        return {0, 0, static_cast<float>(render::Screen::Width()) / s,
-                static_cast<float>(render::Screen::Height()) / s};
-    }
-    return Place(*parent).local;
+    const RectTransform* parent = ParentRectOf(rect.gameObject());
+    return parent ? Place(*parent).local : ScreenInUnits(CanvasScaleOf(rect.gameObject()));
 }
 
 Rect ScreenRect(const RectTransform& rect) {
@@ -128,9 +132,7 @@ glm::vec2 ScreenToLocal(const RectTransform& rect, glm::vec2 screen) {
 
 void FitOnto(RectTransform& rect, const RectTransform& target) {
     const Rect want = ScreenRect(target);
-    const GameObject* parentObject = rect.gameObject().Parent();
-    auto* parent =
-        parentObject ? dynamic_cast<const RectTransform*>(&parentObject->transform()) : nullptr;
+    const RectTransform* parent = ParentRectOf(rect.gameObject());
     if (!parent) return;  // a canvas root covers its screen; nothing to fit
     const Placement pp = Place(*parent);
     const Rect space = pp.local;  // the rect's anchors span this, in the parent's own units
