@@ -11,6 +11,11 @@ int Wrap(std::int64_t v) {
     return static_cast<int>(static_cast<std::uint32_t>(v));
 }
 
+// A rank's base value plus its growth for every level above the rank's first.
+int Grown(int base, int perLevel, int levelOfRank) {
+    return Wrap(base + std::int64_t{perLevel} * (levelOfRank - 1));
+}
+
 }  // namespace
 
 int ItemModel::LevelOfRank(const WeaponProperties& p) const {
@@ -33,8 +38,7 @@ bool ItemModel::IsMaxLevel(const WeaponProperties& p) const {
 }
 
 int ItemModel::Damage(const WeaponProperties& p) const {
-    return Wrap(p.Hierarchies[Rank].Damage +
-                std::int64_t{p.UpgradeParams[Rank].AddedDamage} * (LevelOfRank(p) - 1));
+    return Grown(p.Hierarchies[Rank].Damage, p.UpgradeParams[Rank].AddedDamage, LevelOfRank(p));
 }
 
 float ItemModel::Cooldown(const WeaponProperties& p) const {
@@ -43,19 +47,18 @@ float ItemModel::Cooldown(const WeaponProperties& p) const {
 }
 
 int ItemModel::Combo(const WeaponProperties& p) const {
-    return Wrap(p.Hierarchies[Rank].Combo +
-                std::int64_t{p.UpgradeParams[Rank].AddedCombo} * (LevelOfRank(p) - 1));
+    return Grown(p.Hierarchies[Rank].Combo, p.UpgradeParams[Rank].AddedCombo, LevelOfRank(p));
 }
 
 int ItemModel::RequireGold(const WeaponProperties& p) const {
-    return Wrap(p.Hierarchies[Rank].UpgradePrice +
-                std::int64_t{p.UpgradeParams[Rank].AddedUpgradePrice} * (LevelOfRank(p) - 1));
+    return Grown(p.Hierarchies[Rank].UpgradePrice, p.UpgradeParams[Rank].AddedUpgradePrice,
+                 LevelOfRank(p));
 }
 
 int ItemModel::RequireTicket(const WeaponProperties& p) const {
     if (!IsUnlocked) return p.FragmentsToUnlock;
-    return Wrap(p.Hierarchies[Rank].RequireTicket +
-                std::int64_t{p.UpgradeParams[Rank].AddedRequireTicket} * (LevelOfRank(p) - 1));
+    return Grown(p.Hierarchies[Rank].RequireTicket, p.UpgradeParams[Rank].AddedRequireTicket,
+                 LevelOfRank(p));
 }
 
 }  // namespace QuorvaneFighter::Scripts::Models::Data
