@@ -37,7 +37,7 @@ bool RollStoredChance(const char* key, float base, float step, float upper) {
         Prefs::SetFloat(key, base);
         return true;
     }
-    Prefs::SetFloat(key, std::min(std::max(c + step, 0.0f), upper));
+    Prefs::SetFloat(key, CommonExtensions::Claim(c + step, 0.0f, upper));
     return false;
 }
 
