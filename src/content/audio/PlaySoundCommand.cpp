@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "content/audio/AudioAssets.h"
 #include "framework/audio/AudioManager.h"
@@ -20,12 +21,9 @@ constexpr double kStep = 1.0 / 60.0;
 // Past the clip's own length, what the device may take to drain before we give up.
 constexpr double kGraceSeconds = 5.0;
 
-std::string KnownNames() {
+std::string KnownNames(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& n :
-         platform::assets::AssetCatalogue::Instance().AddressesWithLabel(kAudioClipType)) {
-        out += (out.empty() ? "" : ", ") + n;
-    }
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "(none: the audio folder is empty or missing)" : out;
 }
 
@@ -41,7 +39,7 @@ int PlaySoundCommand(const std::string& name) {
     const auto known = catalogue.AddressesWithLabel(kAudioClipType);
     if (std::find(known.begin(), known.end(), name) == known.end()) {
         std::fprintf(stderr, "quorvane-fighter: there is no sound named '%s'. Known sounds: %s\n",
-                     name.c_str(), KnownNames().c_str());
+                     name.c_str(), KnownNames(known).c_str());
         return 2;
     }
     auto clip = std::dynamic_pointer_cast<platform::audio::AudioClip>(catalogue.LoadNow(name));
