@@ -61,8 +61,27 @@ bool SortsAlone(const GameObject& object) {
     return c && c->Enabled() && c->overrideSorting && !c->IsRootCanvas();
 }
 
-const RectTransform* RectOf(const GameObject& object) {
-    return dynamic_cast<const RectTransform*>(&object.transform());
+// Under an enabled mask the clip narrows to the mask's rectangle, kept in `storage`.
+const Rect* MaskedClip(const GameObject& object, const Rect* clip, Rect& storage) {
+    const auto* mask = object.GetComponent<RectMask2D>();
+    if (!mask || !mask->Enabled()) return clip;
+    const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
+    if (!rt) return clip;
+    const Rect own = ScreenRect(*rt);
+    storage = clip ? clip->Intersect(own) : own;
+    return &storage;
+}
+
+// The enabled groups above a canvas that sorts by itself still count for it: nearest first, up
+// to one that ignores its parents.
+template <typename F>
+void ForGroupsAbove(const Canvas& canvas, F&& f) {
+    for (const GameObject* o = canvas.gameObject().Parent(); o; o = o->Parent()) {
+        if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
+            f(*g);
+            if (g->ignoreParentGroups()) break;
+        }
+    }
 }
 }  // namespace
 
@@ -75,12 +94,7 @@ void UiSystem::HitVisit(const GameObject& object, glm::vec2 screen, bool blocks,
                                              : blocks && group->blocksRaycasts();
     }
     Rect clipped;
-    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        if (const RectTransform* rt = RectOf(object)) {
-            clipped = clip ? clip->Intersect(ScreenRect(*rt)) : ScreenRect(*rt);
-            clip = &clipped;
-        }
-    }
+    clip = MaskedClip(object, clip, clipped);
     const bool inside = !clip || clip->Contains(screen);
     if (blocks && inside) {
         for (const auto& c : object.Components()) {
@@ -99,14 +113,9 @@ GameObject* UiSystem::Raycast(glm::vec2 screen) const {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         const auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->IsActiveAndEnabled()) continue;
-        // Groups above a nested canvas still count.
         bool blocks = true;
-        for (const GameObject* o = (*it)->gameObject().Parent(); o; o = o->Parent()) {
-            if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
-                blocks = blocks && g->blocksRaycasts();
-                if (g->ignoreParentGroups()) break;
-            }
-        }
+        ForGroupsAbove(**it,
+                       [&blocks](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts(); });
         GameObject* hit = nullptr;
         HitVisit((*it)->gameObject(), screen, blocks, nullptr, hit, true);
         if (hit) return hit;
@@ -197,12 +206,7 @@ void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float
     }
     if (alpha <= 0.0f) return;
     Rect clipped;
-    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        if (const RectTransform* rt = RectOf(object)) {
-            clipped = clip ? clip->Intersect(ScreenRect(*rt)) : ScreenRect(*rt);
-            clip = &clipped;
-        }
-    }
+    clip = MaskedClip(object, clip, clipped);
     render::ClipRect c;
     if (clip) c = {clip->x, clip->y, clip->width, clip->height, true};
     for (const auto& component : object.Components()) {
@@ -219,12 +223,7 @@ void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float
 void UiSystem::BuildDrawList(render::DrawList& list) {
     for (Canvas* canvas : SortedRoots()) {
         float alpha = 1.0f;
-        for (const GameObject* o = canvas->gameObject().Parent(); o; o = o->Parent()) {
-            if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
-                alpha *= g->alpha();
-                if (g->ignoreParentGroups()) break;
-            }
-        }
+        ForGroupsAbove(*canvas, [&alpha](const CanvasGroup& g) { alpha *= g.alpha(); });
         DrawVisit(canvas->gameObject(), list, alpha, nullptr, true);
     }
     list.SetClip({});
