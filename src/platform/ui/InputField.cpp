@@ -4,24 +4,29 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform::ui {
 
-bool InputField::Accepts(char c) const {
+bool InputField::Accepts(const std::string& sofar, char c) const {
     if (contentType != ContentType::IntegerNumber) return static_cast<unsigned char>(c) >= 0x20;
     if (std::isdigit(static_cast<unsigned char>(c))) return true;
-    return c == '-' && text_.empty();
+    return c == '-' && sofar.empty();
+}
+
+void InputField::AppendAccepted(std::string& into, std::string_view typed) const {
+    for (char c : typed) {
+        if (characterLimit > 0 && static_cast<int>(into.size()) >= characterLimit) break;
+        if (Accepts(into, c)) into += c;
+    }
 }
 
 void InputField::SetText(std::string value) {
     const std::string previous = text_;
     text_.clear();
-    for (char c : value) {
-        if (characterLimit > 0 && static_cast<int>(text_.size()) >= characterLimit) break;
-        if (Accepts(c)) text_ += c;
-    }
+    AppendAccepted(text_, value);
     Show();
     if (text_ != previous) onValueChanged.Invoke(text_);
 }
@@ -67,10 +72,8 @@ void InputField::Update() {
     if (!focusedThisFrame_) {
         for (const input::Touch& t : Input::Touches()) {
             if (t.phase != input::TouchPhase::Began) continue;
-            GameObject* hit = UiSystem::Instance().Raycast(t.position);
-            bool onSelf = false;
-            for (GameObject* o = hit; o; o = o->Parent()) onSelf = onSelf || o == &gameObject();
-            if (!onSelf) {
+            const GameObject* hit = UiSystem::Instance().Raycast(t.position);
+            if (!hit || !hit->transform().IsChildOf(&transform())) {
                 DeactivateInputField();
                 return;
             }
@@ -78,14 +81,7 @@ void InputField::Update() {
     }
     focusedThisFrame_ = false;
     std::string next = text_;
-    for (char c : Input::InputString()) {
-        if (characterLimit > 0 && static_cast<int>(next.size()) >= characterLimit) break;
-        if (contentType == ContentType::IntegerNumber &&
-            !(std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && next.empty()))) {
-            continue;
-        }
-        next += c;
-    }
+    AppendAccepted(next, Input::InputString());
     if (Input::GetKeyDown(Key::Backspace) && !next.empty()) {
         // Drop one whole UTF-8 character.
         std::size_t cut = next.size() - 1;

@@ -2,6 +2,7 @@
 // A one-line text entry. A click focuses it; typed characters go in (digits and a leading minus
 // for integer fields); Return, or a press anywhere else, ends the edit and raises onEndEdit.
 #include <string>
+#include <string_view>
 
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
@@ -36,7 +37,10 @@ class InputField : public Selectable, public IPointerClickHandler {
     void OnDisable() override;
 
   private:
-    bool Accepts(char c) const;
+    // Digits and a leading minus in integer fields; never control characters.
+    bool Accepts(const std::string& sofar, char c) const;
+    // What of `typed` may follow `into`, up to the character limit.
+    void AppendAccepted(std::string& into, std::string_view typed) const;
     void Show();
 
     std::string text_;
