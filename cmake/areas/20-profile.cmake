@@ -36,10 +36,11 @@ endif()
 
 # The readers of stored profile text under a fuzzer (clang, QF_FUZZ=ON; scripts/run-fuzz), and
 # the same entry point replaying the checked-in corpus in every test run.
-set(qf_fuzz_sources ${CMAKE_SOURCE_DIR}/fuzz/ProfileJsonFuzz.cpp ${CMAKE_SOURCE_DIR}/src/profile/ProfileJson.cpp
-    ${CMAKE_SOURCE_DIR}/src/profile/WeaponProperties.cpp ${CMAKE_SOURCE_DIR}/src/platform/json/JsonText.cpp)
 option(QF_FUZZ "Build the libFuzzer target (needs clang)" OFF)
 if(QF_FUZZ)
+  # The readers are compiled again here with the fuzzer's coverage instrumentation.
+  set(qf_fuzz_sources ${CMAKE_SOURCE_DIR}/fuzz/ProfileJsonFuzz.cpp ${CMAKE_SOURCE_DIR}/src/profile/ProfileJson.cpp
+      ${CMAKE_SOURCE_DIR}/src/profile/WeaponProperties.cpp ${CMAKE_SOURCE_DIR}/src/platform/json/JsonText.cpp)
   add_executable(fuzz_profile_json ${qf_fuzz_sources})
   target_include_directories(fuzz_profile_json PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(fuzz_profile_json PRIVATE qf_assets nlohmann_json::nlohmann_json)
@@ -47,8 +48,9 @@ if(QF_FUZZ)
   target_link_options(fuzz_profile_json PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()
 if(QF_BUILD_TESTS)
-  add_executable(fuzz_profile_json_replay ${qf_fuzz_sources} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
-  target_include_directories(fuzz_profile_json_replay PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(fuzz_profile_json_replay PRIVATE qf_assets nlohmann_json::nlohmann_json qf_warnings)
+  # The replay needs no instrumentation: it links the readers as the game has them.
+  add_executable(fuzz_profile_json_replay ${CMAKE_SOURCE_DIR}/fuzz/ProfileJsonFuzz.cpp
+                 ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  target_link_libraries(fuzz_profile_json_replay PRIVATE qf_profile qf_warnings)
   add_test(NAME fuzz_profile_json_corpus COMMAND fuzz_profile_json_replay ${CMAKE_SOURCE_DIR}/fuzz/corpus)
 endif()
