@@ -36,10 +36,16 @@ void Append(std::vector<RichSpan>& out, std::string_view text, const std::option
     out.push_back(RichSpan{std::string(text), color, -1});
 }
 
-std::optional<Color> ParseColor(std::string_view value) {
+// Tag values may be written in double quotes.
+std::string_view Unquoted(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
+        return value.substr(1, value.size() - 2);
     }
+    return value;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    value = Unquoted(value);
     if (!value.empty() && value.front() == '#') {
         Color c;
         const std::string text(value);
@@ -50,9 +56,7 @@ std::optional<Color> ParseColor(std::string_view value) {
 }
 
 std::optional<int> ParseIndex(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
-    }
+    value = Unquoted(value);
     if (value.empty() || value.size() > 6) return std::nullopt;
     int n = 0;
     for (char ch : value) {
