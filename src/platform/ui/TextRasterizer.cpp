@@ -18,6 +18,13 @@ guint16 Channel(float v) {
     return static_cast<guint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f);
 }
 
+// Pango takes attributes over byte ranges of the text.
+void InsertOver(PangoAttrList* list, PangoAttribute* attribute, guint start, guint end) {
+    attribute->start_index = start;
+    attribute->end_index = end;
+    pango_attr_list_insert(list, attribute);
+}
+
 struct SpriteSlot {
     int byteIndex;
     const render::Sprite* sprite;
@@ -67,25 +74,18 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
             const render::SpritePtr* sp = sprites ? sprites->At(span.sprite) : nullptr;
             PangoRectangle ink{0, -spriteSize * PANGO_SCALE * 4 / 5, spriteSize * PANGO_SCALE,
                                spriteSize * PANGO_SCALE};
-            PangoAttribute* shape = pango_attr_shape_new(&ink, &ink);
-            shape->start_index = start;
-            shape->end_index = static_cast<guint>(plain.size());
-            pango_attr_list_insert(attrs, shape);
+            InsertOver(attrs, pango_attr_shape_new(&ink, &ink), start,
+                       static_cast<guint>(plain.size()));
             if (sp && *sp) slots.push_back({static_cast<int>(start), sp->get()});
             continue;
         }
         plain += span.text;
         if (span.color) {
             const Color c = *span.color;
-            PangoAttribute* fg =
-                pango_attr_foreground_new(Channel(c.r), Channel(c.g), Channel(c.b));
-            fg->start_index = start;
-            fg->end_index = static_cast<guint>(plain.size());
-            pango_attr_list_insert(attrs, fg);
-            PangoAttribute* fa = pango_attr_foreground_alpha_new(Channel(c.a));
-            fa->start_index = start;
-            fa->end_index = static_cast<guint>(plain.size());
-            pango_attr_list_insert(attrs, fa);
+            const auto end = static_cast<guint>(plain.size());
+            InsertOver(attrs, pango_attr_foreground_new(Channel(c.r), Channel(c.g), Channel(c.b)),
+                       start, end);
+            InsertOver(attrs, pango_attr_foreground_alpha_new(Channel(c.a)), start, end);
         }
     }
     if (plain.empty()) {
