@@ -40,13 +40,10 @@ void HoleMask::LateUpdate() {
     if (fitOnLateUpdate) Fit();
 }
 
-std::vector<const HoleMask*> HoleOverlay::ActiveHoles() const {
-    std::vector<HoleMask*> found;
-    gameObject().GetComponentsInChildren<HoleMask>(found);
-    std::vector<const HoleMask*> holes;
-    for (const HoleMask* h : found) {
-        if (h->IsActiveAndEnabled()) holes.push_back(h);
-    }
+std::vector<HoleMask*> HoleOverlay::ActiveHoles() const {
+    std::vector<HoleMask*> holes;
+    gameObject().GetComponentsInChildren<HoleMask>(holes);
+    std::erase_if(holes, [](const HoleMask* h) { return !h->IsActiveAndEnabled(); });
     return holes;
 }
 

@@ -5,6 +5,7 @@
 // whatever the hole exposes. The overlay around the holes always blocks.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,7 @@ class HoleOverlay : public Image {
     bool HitTest(glm::vec2 screen) const override;
 
   private:
-    std::vector<const HoleMask*> ActiveHoles() const;
+    std::vector<HoleMask*> ActiveHoles() const;
     const render::Texture* Inverse(const render::Sprite& shape);
 
     // The hole shapes as "overlay where the sprite is clear" textures, made once per sprite.
