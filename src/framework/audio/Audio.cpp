@@ -3,7 +3,6 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
-#include "platform/core/Time.h"
 
 namespace BaseFeatures {
 
@@ -107,31 +106,31 @@ float Audio::GetPlaybackPosition() const {
 }
 
 bool Audio::IsFading() const {
-    return fading_ && fadeFrame_ >= platform::Time::FrameCount() - 1;
+    // A fade killed with its key (a scene unload) has left the driver's run without completing.
+    return fade_ && fade_->SubscriptionCount() != 0;
 }
 
 void Audio::Fade(float from, float to, std::function<void()> complete) {
     auto* source = Source();
     if (!source) return;
-    const std::uint64_t generation = ++fadeGeneration_;
-    fading_ = true;
-    fadeFrame_ = platform::Time::FrameCount();
     source->SetVolume(from);
-    std::weak_ptr<Audio*> alive = alive_;
-    auto progression = AnimationExtensions::DOFloatProgression(
-        *source, from, to, [alive, generation](float value) {
-            auto self = alive.lock();
-            if (!self || (*self)->fadeGeneration_ != generation) return;
-            Audio& audio = **self;
-            if (auto* s = audio.Source()) s->SetVolume(value);
-            audio.fadeFrame_ = platform::Time::FrameCount();
-        });
-    progression->SetDuration(kFadeSeconds)
+    fade_ = AnimationExtensions::DOFloatProgression(*source, from, to, nullptr);
+    // Only the newest fade of a sound acts: an older one still running writes nothing.
+    const auto current = [alive = std::weak_ptr<Audio*>(alive_), fade = fade_.get()]() -> Audio* {
+        auto self = alive.lock();
+        return self && (*self)->fade_.get() == fade ? *self : nullptr;
+    };
+    fade_->SetUpdateCallback([current](float value) {
+        if (Audio* audio = current()) {
+            if (auto* s = audio->Source()) s->SetVolume(value);
+        }
+    });
+    fade_->SetDuration(kFadeSeconds)
         .SetCurve(PresetCurves::InOutEase())
-        .OnComplete([alive, generation, complete = std::move(complete)] {
-            auto self = alive.lock();
-            if (!self || (*self)->fadeGeneration_ != generation) return;
-            (*self)->fading_ = false;
+        .OnComplete([current, complete = std::move(complete)] {
+            Audio* audio = current();
+            if (!audio) return;
+            audio->fade_ = nullptr;
             if (complete) complete();
         })
         .Play();

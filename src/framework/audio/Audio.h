@@ -1,11 +1,11 @@
 #pragma once
 // One pooled sound: an audio source on the manager's holder and the pool it goes back to. The
 // setters return the sound so that calls chain.
-#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "framework/audio/AudioPooler.h"
+#include "framework/tweens/ChangeFloat.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -66,10 +66,8 @@ class Audio {
     bool endCheckSubscribed_ = false;
     // Fades and delayed stops hold this weakly: a sound that is gone runs none of them.
     std::shared_ptr<Audio*> alive_ = std::make_shared<Audio*>(this);
-    // A newer fade takes over from an older one still running.
-    std::uint64_t fadeGeneration_ = 0;
-    bool fading_ = false;
-    std::int64_t fadeFrame_ = -1;  // the last frame a fade set the volume
+    // The newest fade, until it completes; it takes over from an older one still running.
+    std::shared_ptr<ChangeFloat> fade_;
 };
 
 }  // namespace BaseFeatures

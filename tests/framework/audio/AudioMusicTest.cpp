@@ -152,6 +152,23 @@ TEST_F(AudioMusicTest, ASceneLoadCancelsTheCrossFadeAndTheNextChangeStillComesIn
     EXPECT_FALSE(AnyPlaying(first));
 }
 
+TEST_F(AudioMusicTest, AChangeInTheFirstFrameAfterAnUnloadThatCutACrossFadeStillComesIn) {
+    // The new scene asks for its music as soon as it is there.
+    world.Engine().RegisterScene("Next", [] {});
+    manager.PlayMusic(first, kVolume);
+    world.StepSeconds(2.0f);
+    manager.PlayMusic(second, kVolume);
+    world.StepFrames(20);
+    world.Engine().LoadSceneAsync("Next");
+    world.StepFrames(1);
+    ASSERT_EQ(world.Engine().ActiveScene().Name(), "Next");
+    manager.PlayMusic(third, kVolume);
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(manager.MusicTheme()->Source()->Clip(), third);
+    EXPECT_FALSE(AnyPlaying(first));
+    EXPECT_FALSE(AnyPlaying(second));
+}
+
 TEST_F(AudioMusicTest, ChangingMusicWhenNoneIsPlayingStartsIt) {
     AudioUtilities::ChangeMusic(first, kVolume);
     EXPECT_TRUE(world.Logged("no music plays"));
