@@ -12,7 +12,8 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image) {
         Debug::LogError("Screenshot: nothing to write");
         return false;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < image.height; ++y) {
@@ -27,8 +28,8 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image) {
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        Debug::LogError("Screenshot: cannot write '" + file.string() + "': " +
-                        cairo_status_to_string(status));
+        Debug::LogError("Screenshot: cannot write '" + file.string() +
+                        "': " + cairo_status_to_string(status));
         return false;
     }
     return true;
@@ -74,7 +75,8 @@ RgbaImage ReadBackBuffer(int x, int y, int width, int height) {
     image.pixels.resize(bottomUp.size());
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     for (int row = 0; row < height; ++row) {
-        std::copy_n(&bottomUp[(height - 1 - row) * rowBytes], rowBytes, &image.pixels[row * rowBytes]);
+        std::copy_n(&bottomUp[(height - 1 - row) * rowBytes], rowBytes,
+                    &image.pixels[row * rowBytes]);
     }
     return image;
 }

@@ -12,10 +12,12 @@ struct RgbaImage {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // RGBA, rows from the top
     bool Empty() const { return width == 0 || height == 0; }
-    const std::uint8_t* At(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    const std::uint8_t* At(int x, int y) const {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
 };
 
-// `rows` as glReadPixels gives them (from the bottom); false with a logged reason on failure.
+// False with a logged reason on failure.
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image);
 RgbaImage ReadPng(const std::filesystem::path& file);
 // The current GL read buffer's rectangle as an image (rows from the top).

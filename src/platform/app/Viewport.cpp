@@ -20,7 +20,8 @@ glm::vec2 WindowToGame(glm::vec2 window, glm::vec2 windowSize, glm::vec2 drawabl
     const glm::vec2 ratio = drawableSize / glm::max(windowSize, glm::vec2(1));
     const glm::vec2 d = window * ratio;  // drawable pixels, from the top-left
     return {d.x - static_cast<float>(vp.x),
-            static_cast<float>(vp.height) - (d.y - (drawableSize.y - static_cast<float>(vp.y + vp.height)))};
+            static_cast<float>(vp.height) -
+                (d.y - (drawableSize.y - static_cast<float>(vp.y + vp.height)))};
 }
 
 }  // namespace platform::app
