@@ -14,7 +14,7 @@
 
 namespace qf::test {
 
-// 2026-01-15 12:00:00 UTC.
+// 2026-01-15 00:00:00 UTC.
 inline constexpr std::int64_t kDefaultUtcTicks = 639'040'320'000'000'000;
 
 class HeadlessWorld {
