@@ -52,9 +52,13 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     return true;
 }
 
-void RegisterContent() {
+void UseAssetFolder() {
     auto& catalogue = platform::assets::AssetCatalogue::Instance();
     catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+}
+
+void RegisterContent() {
+    UseAssetFolder();
     // Art first: the item files look their icons up by address as they load.
     QuorvaneFighter::Content::RegisterArt();
     QuorvaneFighter::Content::RegisterAudioAssets();
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
     if (options.headless || options.noSound)
         platform::audio::AudioSystem::Instance().UseNullDevice();
     if (!options.playSound.empty()) {
-        RegisterContent();
+        UseAssetFolder();  // the command registers the sounds it plays
         return QuorvaneFighter::Content::PlaySoundCommand(options.playSound);
     }
     if (!options.headless && !HasDisplay()) {
