@@ -120,6 +120,14 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
     FloatAttributes({3, 2, 4});  // position, uv, colour
+    // The overlay's vertices go up as the draw list holds them, over the same buffers; the
+    // shader's missing z reads 0.
+    static_assert(sizeof(DrawVertex) == 8 * sizeof(float));
+    glGenVertexArrays(1, &overlayVao_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
+    FloatAttributes({2, 2, 4});
     glGenVertexArrays(1, &postVao_);
     glBindVertexArray(0);
     Texture::GpuDeleter() = [](unsigned handle) { glDeleteTextures(1, &handle); };
@@ -133,6 +141,7 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ebo);
     }
     glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteVertexArrays(1, &overlayVao_);
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicEbo_);
     glDeleteVertexArrays(1, &postVao_);
@@ -342,12 +351,11 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
     }
 }
 
-void GlRenderer::UploadDynamic(const std::vector<float>& vertices, const std::uint32_t* indices,
-                               std::size_t indexCount) {
-    glBindVertexArray(dynamicVao_);
+void GlRenderer::UploadDynamic(unsigned vao, const void* vertices, std::size_t vertexBytes,
+                               const std::uint32_t* indices, std::size_t indexCount) {
+    glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), indices,
@@ -357,7 +365,8 @@ void GlRenderer::UploadDynamic(const std::vector<float>& vertices, const std::ui
 void GlRenderer::FlushQuads(const Texture* texture) {
     if (scratchIndices_.empty()) return;
     BindTexture(texture, white_.get());
-    UploadDynamic(scratch_, scratchIndices_.data(), scratchIndices_.size());
+    UploadDynamic(dynamicVao_, scratch_.data(), scratch_.size() * sizeof(float),
+                  scratchIndices_.data(), scratchIndices_.size());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices_.size()), GL_UNSIGNED_INT,
                    nullptr);
     ++drawCalls_;
@@ -478,14 +487,9 @@ void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
     glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ortho));
     glUniform1i(sprite_.U("uTexture"), 0);
     // Upload the whole list once, then one draw per command.
-    scratch_.clear();
-    scratch_.reserve(overlay.Vertices().size() * 9);
-    for (const DrawVertex& v : overlay.Vertices()) {
-        scratch_.insert(scratch_.end(), {v.position.x, v.position.y, 0.0f, v.uv.x, v.uv.y,
-                                         v.color.x, v.color.y, v.color.z, v.color.w});
-    }
-    UploadDynamic(scratch_, overlay.Indices().data(), overlay.Indices().size());
-    scratch_.clear();
+    UploadDynamic(overlayVao_, overlay.Vertices().data(),
+                  overlay.Vertices().size() * sizeof(DrawVertex), overlay.Indices().data(),
+                  overlay.Indices().size());
     for (const DrawCommand& cmd : overlay.Commands()) {
         if (cmd.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);
@@ -497,7 +501,6 @@ void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
             glDisable(GL_SCISSOR_TEST);
         }
         BindTexture(cmd.texture, white_.get());
-        glBindVertexArray(dynamicVao_);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(cmd.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls_;

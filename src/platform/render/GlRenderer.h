@@ -63,15 +63,16 @@ class GlRenderer final : public Renderer {
     void EnsureTarget(int width, int height);
     void BindTexture(const Texture* texture, const Texture* fallback);
     void FlushQuads(const Texture* texture);
-    // Fills the streaming buffers (position, uv, colour per vertex) and binds them for drawing.
-    void UploadDynamic(const std::vector<float>& vertices, const std::uint32_t* indices,
-                       std::size_t indexCount);
+    // Fills the streaming buffers and binds them for drawing through `vao`, the layout of
+    // `vertices`: the quads' (position, uv, colour) or the overlay's draw vertices.
+    void UploadDynamic(unsigned vao, const void* vertices, std::size_t vertexBytes,
+                       const std::uint32_t* indices, std::size_t indexCount);
     GpuMesh& Upload(Mesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
 
     Program lit_, sprite_, post_;
     std::vector<GpuMesh> meshes_;
-    unsigned dynamicVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
+    unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
     unsigned postVao_ = 0;
     unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
