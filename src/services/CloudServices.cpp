@@ -13,18 +13,13 @@ std::shared_ptr<ICloudServices>& ICloudServices::Current() {
 }
 
 LocalCloudServices::~LocalCloudServices() {
-    if (hookedEngine_ != 0 && platform::Engine::HasCurrent() &&
-        platform::Engine::Current().Serial() == hookedEngine_) {
-        platform::Engine::Current().RemoveHook(hook_);
-    }
+    if (platform::Engine* engine = engine_.Hooked()) engine->RemoveHook(hook_);
 }
 
 void LocalCloudServices::Later(std::function<void()> work) {
-    platform::Engine& engine = platform::Engine::Current();
-    if (hookedEngine_ != engine.Serial()) {
+    if (platform::Engine* fresh = engine_.TakeNew()) {
         queue_.clear();
-        hookedEngine_ = engine.Serial();
-        hook_ = engine.AddHook(platform::FramePhase::Callbacks, [this] {
+        hook_ = fresh->AddHook(platform::FramePhase::Callbacks, [this] {
             const std::int64_t frame = platform::Engine::Current().Time().frameCount;
             std::vector<Pending> due, later;
             for (auto& p : queue_) (p.frame < frame ? due : later).push_back(std::move(p));
@@ -32,7 +27,7 @@ void LocalCloudServices::Later(std::function<void()> work) {
             for (auto& p : due) p.work();
         });
     }
-    queue_.push_back(Pending{engine.Time().frameCount, std::move(work)});
+    queue_.push_back(Pending{platform::Engine::Current().Time().frameCount, std::move(work)});
 }
 
 void LocalCloudServices::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {

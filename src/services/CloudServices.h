@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/clock/DateTime.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 #include "platform/core/EnumTraits.h"
 
 namespace QuorvaneFighter::Scripts::API::CloudServices {
@@ -75,7 +75,7 @@ class LocalCloudServices final : public ICloudServices {
     };
     std::vector<Pending> queue_;
     platform::HookId hook_;
-    std::uint64_t hookedEngine_ = 0;
+    platform::EngineWatch engine_;
 };
 
 }  // namespace QuorvaneFighter::Scripts::API::CloudServices

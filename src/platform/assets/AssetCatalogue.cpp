@@ -198,13 +198,12 @@ std::shared_ptr<InstantiateOperation> AssetCatalogue::InstantiateAsync(
 }
 
 void AssetCatalogue::Defer(std::function<void()> completion) {
-    Engine& engine = Engine::Current();
-    if (hookedEngine_ != engine.Serial()) {
+    if (Engine* fresh = engine_.TakeNew()) {
         // A new world (tests): what the old one asked for is dropped with it.
         pending_.clear();
-        hookedEngine_ = engine.Serial();
-        hook_ = engine.AddHook(FramePhase::Callbacks, [this] { RunDue(); });
+        hook_ = fresh->AddHook(FramePhase::Callbacks, [this] { RunDue(); });
     }
+    Engine& engine = Engine::Current();
     pending_.push_back(Pending{engine.Time().frameCount, std::move(completion)});
 }
 

@@ -14,7 +14,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/AsyncOperation.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -140,7 +140,7 @@ class AssetCatalogue {
         std::function<void()> completion;
     };
     std::vector<Pending> pending_;
-    std::uint64_t hookedEngine_ = 0;
+    EngineWatch engine_;
     HookId hook_;
 };
 

@@ -63,12 +63,10 @@ void AudioSystem::Unregister(AudioSource* source) {
 }
 
 void AudioSystem::EnsureFrameHook() {
-    if (!Engine::HasCurrent()) return;
-    Engine& engine = Engine::Current();
-    if (hookedEngine_ == engine.Serial()) return;
-    hookedEngine_ = engine.Serial();
+    Engine* engine = engine_.TakeNew();
+    if (!engine) return;
     // At the start of the frame, so the frame's updates see the sounds that ended meanwhile.
-    engine.AddHook(FramePhase::Input, [this] { OnFrame(); });
+    engine->AddHook(FramePhase::Input, [this] { OnFrame(); });
 }
 
 void AudioSystem::OnFrame() {

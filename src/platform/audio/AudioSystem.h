@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 
 namespace platform::audio {
 
@@ -43,7 +43,7 @@ class AudioSystem {
     bool nullChosen_ = false;
     std::uint64_t deviceSerial_ = 0;
     std::vector<AudioSource*> sources_;
-    std::uint64_t hookedEngine_ = 0;
+    EngineWatch engine_;
     std::uint64_t appliedLevels_ = 0;
 };
 

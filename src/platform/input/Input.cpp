@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 
@@ -31,7 +31,7 @@ struct State {
     bool textEntryRequested = false, textEntryWanted = false;
     float sensitivity = 0.1f;
     std::set<std::string, std::less<>> unknownAxes;
-    std::uint64_t hookedEngine = 0;
+    EngineWatch engine;
 };
 
 State& S() {
@@ -41,11 +41,9 @@ State& S() {
 
 // Ending the frame belongs to the engine that runs, so tests that only step frames get it too.
 void EnsureHook() {
-    if (!Engine::HasCurrent()) return;
-    Engine& engine = Engine::Current();
-    if (S().hookedEngine == engine.Serial()) return;
-    S().hookedEngine = engine.Serial();
-    engine.AddHook(FramePhase::EndOfFrame, [] { Input::EndFrame(); });
+    if (Engine* engine = S().engine.TakeNew()) {
+        engine->AddHook(FramePhase::EndOfFrame, [] { Input::EndFrame(); });
+    }
 }
 
 Touch* Find(int id) {

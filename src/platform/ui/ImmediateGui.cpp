@@ -1,22 +1,22 @@
 #include "platform/ui/ImmediateGui.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 
 namespace platform::ui {
 namespace {
 struct GuiState {
     std::vector<GuiLabel> labels;
     std::vector<std::function<void()>> panels;
-    std::uint64_t hookedEngine = 0;
+    EngineWatch engine;
 };
 GuiState& G() {
     static GuiState state;
     return state;
 }
 void EnsureHook() {
-    if (!Engine::HasCurrent() || G().hookedEngine == Engine::Current().Serial()) return;
-    G().hookedEngine = Engine::Current().Serial();
-    Engine::Current().AddHook(FramePhase::Input, [] { Gui::Clear(); });
+    if (Engine* engine = G().engine.TakeNew()) {
+        engine->AddHook(FramePhase::Input, [] { Gui::Clear(); });
+    }
 }
 }  // namespace
 

@@ -20,13 +20,11 @@ UiSystem& UiSystem::Instance() {
 }
 
 void UiSystem::EnsureHooks() {
-    if (!Engine::HasCurrent()) return;
-    Engine& engine = Engine::Current();
-    if (hookedEngine_ == engine.Serial()) return;
-    hookedEngine_ = engine.Serial();
+    Engine* engine = engine_.TakeNew();
+    if (!engine) return;
     pointers_.clear();
-    engine.AddHook(FramePhase::Input, [this] { ProcessPointers(); });
-    engine.AddHook(FramePhase::EndOfFrame, [this] {
+    engine->AddHook(FramePhase::Input, [this] { ProcessPointers(); });
+    engine->AddHook(FramePhase::EndOfFrame, [this] {
         lastStats_ = stats_;
         stats_ = {};
     });

@@ -10,7 +10,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineWatch.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/PointerEvents.h"
@@ -63,7 +63,7 @@ class UiSystem {
     // In registration order, which breaks ties of sorting order.
     std::vector<Canvas*> canvases_;
     std::map<int, PointerState> pointers_;
-    std::uint64_t hookedEngine_ = 0;
+    EngineWatch engine_;
     float dragThreshold_ = 10.0f;
     UiStats stats_, lastStats_;
 };
