@@ -81,10 +81,15 @@ class GameObject final : public Object {
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        AppendComponents(out);
+        return out;
+    }
+    // Adds this object's components of type T to `out`.
+    template <typename T>
+    void AppendComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
-        return out;
     }
     // This object first, then its descendants depth-first; inactive ones only when asked.
     template <typename T>
@@ -99,7 +104,7 @@ class GameObject final : public Object {
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        AppendComponents(out);
         for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <typename T>
