@@ -105,6 +105,11 @@ GlRenderer::Program GlRenderer::Build(const char* vertex, const char* fragment) 
     return p;
 }
 
+std::uint64_t GlRenderer::NextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 GlRenderer::GlRenderer() {
     lit_ = Build(shaders::kLitVertex, shaders::kLitFragment);
     sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
@@ -130,7 +135,9 @@ GlRenderer::GlRenderer() {
     FloatAttributes({2, 2, 4});
     glGenVertexArrays(1, &postVao_);
     glBindVertexArray(0);
-    Texture::GpuDeleter() = [](unsigned handle) { glDeleteTextures(1, &handle); };
+    Texture::GpuDeleter() = [generation = generation_](unsigned handle, std::uint64_t owner) {
+        if (owner == generation) glDeleteTextures(1, &handle);
+    };
 }
 
 GlRenderer::~GlRenderer() {
@@ -231,7 +238,12 @@ void GlRenderer::EnsureTarget(int width, int height) {
 void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
     Texture* t = const_cast<Texture*>(texture ? texture : fallback);
     glActiveTexture(GL_TEXTURE0);
-    if (!t->gpuHandle) glGenTextures(1, &t->gpuHandle);
+    if (t->gpuOwner != generation_) {
+        // Uploaded by an earlier renderer, whose context took the copy with it.
+        glGenTextures(1, &t->gpuHandle);
+        t->gpuOwner = generation_;
+        t->gpuRevision = 0;
+    }
     glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
     if (t->gpuRevision != t->Revision()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -247,8 +259,8 @@ void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
 }
 
 GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
-    // Slots are 1-based so 0 means "not uploaded"; a handle from another renderer is redone.
-    if (mesh.gpuHandle && mesh.gpuHandle <= meshes_.size()) return meshes_[mesh.gpuHandle - 1];
+    // Slots are 1-based; a mesh uploaded by an earlier renderer is uploaded again.
+    if (mesh.gpuOwner == generation_) return meshes_[mesh.gpuHandle - 1];
     GpuMesh g;
     std::vector<float> data;
     data.reserve(mesh.positions.size() * 8);
@@ -273,6 +285,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     g.indexCount = static_cast<int>(mesh.indices.size());
     meshes_.push_back(g);
     mesh.gpuHandle = static_cast<unsigned>(meshes_.size());
+    mesh.gpuOwner = generation_;
     return meshes_.back();
 }
 

@@ -70,6 +70,10 @@ class GlRenderer final : public Renderer {
     GpuMesh& Upload(Mesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
 
+    // Tells this renderer's uploads from an earlier one's; never 0, the "not uploaded" mark.
+    const std::uint64_t generation_ = NextGeneration();
+    static std::uint64_t NextGeneration();
+
     Program lit_, sprite_, post_;
     std::vector<GpuMesh> meshes_;
     unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;

@@ -30,7 +30,8 @@ class Mesh : public assets::Asset {
     // Recomputes one normal per triangle after unwelding the vertices.
     void MakeFlat();
 
-    unsigned gpuHandle = 0;  // owned by the GPU renderer
+    unsigned gpuHandle = 0;      // slot in the GPU renderer that uploaded it
+    std::uint64_t gpuOwner = 0;  // that renderer's generation
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

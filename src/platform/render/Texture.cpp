@@ -10,11 +10,11 @@ Texture::Texture(int width, int height)
 }
 
 Texture::~Texture() {
-    if (gpuHandle != 0 && GpuDeleter()) GpuDeleter()(gpuHandle);
+    if (gpuHandle != 0 && GpuDeleter()) GpuDeleter()(gpuHandle, gpuOwner);
 }
 
-std::function<void(unsigned)>& Texture::GpuDeleter() {
-    static std::function<void(unsigned)> deleter;
+std::function<void(unsigned, std::uint64_t)>& Texture::GpuDeleter() {
+    static std::function<void(unsigned, std::uint64_t)> deleter;
     return deleter;
 }
 

@@ -34,11 +34,13 @@ class Texture : public assets::Asset {
 
     bool linearFilter = true;
 
-    // GPU side, owned by the renderer that uploaded it.
+    // GPU side, owned by the renderer that uploaded it (`gpuOwner`, its generation): another
+    // renderer, in another context, uploads it afresh.
     unsigned gpuHandle = 0;
     std::uint64_t gpuRevision = 0;
-    // Set by the GPU renderer so dying textures free their GPU copy.
-    static std::function<void(unsigned)>& GpuDeleter();
+    std::uint64_t gpuOwner = 0;
+    // Set by the GPU renderer so dying textures free their GPU copy; it frees only its own.
+    static std::function<void(unsigned handle, std::uint64_t owner)>& GpuDeleter();
 
   private:
     int width_;
