@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -259,6 +260,16 @@ ScriptReadResult ReadScript(const std::filesystem::path& file) {
         return result;
     }
     return ParseScript(content.str(), file.string());
+}
+
+}  // namespace platform::app
+
+namespace platform::app {
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
 }
 
 }  // namespace platform::app

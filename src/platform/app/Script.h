@@ -58,5 +58,7 @@ struct ScriptReadResult {
 
 ScriptReadResult ParseScript(std::string_view text, const std::string& fileName);
 ScriptReadResult ReadScript(const std::filesystem::path& file);
+// Seconds as messages show them: "0.5", "30".
+std::string SecondsText(double seconds);
 
 }  // namespace platform::app

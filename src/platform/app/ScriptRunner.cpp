@@ -76,8 +76,8 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptCommand& c, double now) {
             if (found.object && found.object->ActiveInHierarchy()) return Outcome::Done;
             if (elapsed + kTimeSlack < c.seconds) return Outcome::Busy;
             const std::string why = found.object ? "it is inactive" : found.error;
-            return Fail("'" + c.path + "' did not become active within " +
-                        std::to_string(static_cast<int>(c.seconds)) + " s: " + why);
+            return Fail("'" + c.path + "' did not become active within " + SecondsText(c.seconds) +
+                        " s: " + why);
         }
         case ScriptVerb::Tap:
         case ScriptVerb::Hold:

@@ -50,9 +50,8 @@ bool ScriptedRun::BeforeFrame(const Engine& engine) {
 
 void ScriptedRun::AtTimeLimit(double seconds) {
     if (!script_) return;
-    char limit[32];
-    std::snprintf(limit, sizeof limit, "%g", seconds);
-    script_->Interrupt(std::string("--quit-after ") + limit + " s came before this line was done");
+    script_->Interrupt("--quit-after " + SecondsText(seconds) +
+                       " s came before this line was done");
 }
 
 int ScriptedRun::ExitCode(int loopCode) const {
