@@ -33,7 +33,7 @@ std::optional<glm::vec2> ProjectedCentre(const GameObject& object, std::string& 
                                 }),
                  meshes.end());
     if (meshes.empty()) {
-        error = "'" + FullPath(object) + "' has neither a rect nor a mesh to press on";
+        error = Quoted(FullPath(object)) + " has neither a rect nor a mesh to press on";
         return std::nullopt;
     }
     const render::Camera* camera = render::Camera::Main();
@@ -61,7 +61,7 @@ std::optional<glm::vec2> ProjectedCentre(const GameObject& object, std::string& 
     }
     const glm::vec2 centre = (low + high) * 0.5f;
     if (!seen || centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y) {
-        error = "'" + FullPath(object) + "' is not on screen";
+        error = Quoted(FullPath(object)) + " is not on screen";
         return std::nullopt;
     }
     return centre;
@@ -106,7 +106,7 @@ void KeyHold::Feed(double now) {
 
 std::optional<glm::vec2> PressPointOf(const GameObject& object, std::string& error) {
     if (!object.ActiveInHierarchy()) {
-        error = "'" + FullPath(object) + "' is inactive";
+        error = Quoted(FullPath(object)) + " is inactive";
         return std::nullopt;
     }
     if (const auto* rect = dynamic_cast<const ui::RectTransform*>(&object.transform()))

@@ -103,6 +103,16 @@ std::string FullPath(const GameObject& object) {
     return path;
 }
 
+std::string Quoted(std::string_view text) {
+    // Appended piece by piece: a quote put in front of a string trips GCC 12's overlap warning.
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
+}
+
 PathLookup FindByPath(std::string_view path) {
     const std::vector<std::string_view> parts = SplitPath(path);
     std::vector<GameObject*> matches;
@@ -123,7 +133,7 @@ PathLookup FindByPath(std::string_view path) {
     }
     std::vector<std::string> paths;
     for (const GameObject* o : matches) paths.push_back(FullPath(*o));
-    result.error = "'" + std::string(path) + "' matches " + std::to_string(matches.size()) +
+    result.error = Quoted(path) + " matches " + std::to_string(matches.size()) +
                    " objects (candidates: " + List(paths) + "); name more of the path";
     return result;
 }

@@ -16,6 +16,8 @@ struct PathLookup {
 
 // "Root/Child/Leaf".
 std::string FullPath(const GameObject& object);
+// A name or path in single quotes, as messages show it.
+std::string Quoted(std::string_view text);
 // Searches the active scene and the surviving objects, inactive ones included. Exactly one
 // object must match.
 PathLookup FindByPath(std::string_view path);

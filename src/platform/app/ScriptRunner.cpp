@@ -19,12 +19,12 @@ const ui::Text* LabelOf(const GameObject& object, std::string& error) {
     object.GetComponentsInChildren(below, true);
     if (below.size() == 1) return below.front();
     if (below.empty()) {
-        error = "'" + FullPath(object) + "' shows no text";
+        error = Quoted(FullPath(object)) + " shows no text";
     } else {
         std::string paths;
         for (const ui::Text* t : below)
             paths += (paths.empty() ? "" : ", ") + FullPath(t->gameObject());
-        error = "'" + FullPath(object) + "' has " + std::to_string(below.size()) +
+        error = Quoted(FullPath(object)) + " has " + std::to_string(below.size()) +
                 " texts under it (candidates: " + paths + ")";
     }
     return nullptr;
@@ -76,7 +76,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptCommand& c, double now) {
             if (found.object && found.object->ActiveInHierarchy()) return Outcome::Done;
             if (elapsed + kTimeSlack < c.seconds) return Outcome::Busy;
             const std::string why = found.object ? "it is inactive" : found.error;
-            return Fail("'" + c.path + "' did not become active within " + SecondsText(c.seconds) +
+            return Fail(Quoted(c.path) + " did not become active within " + SecondsText(c.seconds) +
                         " s: " + why);
         }
         case ScriptVerb::Tap:
@@ -131,17 +131,17 @@ ScriptRunner::Outcome ScriptRunner::Check(const ScriptCommand& c) {
     if (!found.object) return Fail(found.error);
     const GameObject& object = *found.object;
     if (c.verb == ScriptVerb::ExpectActive && !object.ActiveInHierarchy())
-        return Fail("'" + FullPath(object) + "' is inactive, expected active");
+        return Fail(Quoted(FullPath(object)) + " is inactive, expected active");
     if (c.verb == ScriptVerb::ExpectInactive && object.ActiveInHierarchy())
-        return Fail("'" + FullPath(object) + "' is active, expected inactive");
+        return Fail(Quoted(FullPath(object)) + " is active, expected inactive");
     if (c.verb != ScriptVerb::ExpectText) return Outcome::Done;
     std::string error;
     const ui::Text* label = LabelOf(object, error);
     if (!label) return Fail(error);
     const std::string shown = ui::StripRichText(label->text());
     if (shown != c.text)
-        return Fail("'" + FullPath(label->gameObject()) + "' shows \"" + shown + "\", expected \"" +
-                    c.text + "\"");
+        return Fail(Quoted(FullPath(label->gameObject())) + " shows \"" + shown +
+                    "\", expected \"" + c.text + "\"");
     return Outcome::Done;
 }
 
