@@ -20,6 +20,8 @@ class ObjectPath : public ::testing::Test {
     void SetUp() override {
         world.BuildScene("Paths", [this] {
             GameObject* canvas = GameObject::Create("Canvas");
+            GameObject::Create("Twin", &canvas->transform());
+            GameObject::Create("Twin", &canvas->transform());
             for (const char* panel : {"Shop", "Bag"}) {
                 GameObject* p = GameObject::Create(panel, &canvas->transform());
                 GameObject::Create("Title", &p->transform());
@@ -68,12 +70,16 @@ struct Missed {
 TEST_F(ObjectPath, NoMatchOrSeveralListTheCandidates) {
     const Missed cases[] = {
         {"Ambiguous", "BtnClose",
-         "'BtnClose' matches 2 objects (candidates: Canvas/Bag/BtnClose, Canvas/Shop/BtnClose)"},
+         "'BtnClose' matches 2 objects (candidates: Canvas/Bag/BtnClose, Canvas/Shop/BtnClose); "
+         "name more of the path"},
+        {"SamePathTwice", "Twin",
+         "'Twin' matches 2 objects (candidates: Canvas/Twin, Canvas/Twin); they share one path"},
         {"Misspelt", "BtnClsoe",
          "no object at 'BtnClsoe' (candidates: Canvas/Bag/BtnClose, Canvas/Shop/BtnClose)"},
         {"CaseDiffers", "popup", "(candidates: Canvas/Popup)"},
         {"WrongParent", "Shelf/Title", "(candidates: Canvas/Bag/Title, Canvas/Shop/Title)"},
-        {"OnlyAPartOfAName", "Btn", "no object at 'Btn'"},
+        {"OnlyAPartOfAName", "Close",
+         "no object at 'Close' (candidates: Canvas/Bag/BtnClose, Canvas/Shop/BtnClose)"},
         {"NothingClose", "Leaderboard", "no object at 'Leaderboard' (and no name close to it)"},
     };
     for (const Missed& c : cases) {

@@ -77,14 +77,20 @@ std::string List(std::vector<std::string> paths) {
     return out;
 }
 
-// Objects whose name is the path's last name or close to it, closest first.
+// Objects whose name is the path's last name, close to it or containing it; the closest only.
 std::string NearMisses(const std::vector<std::string_view>& parts) {
     const std::string_view leaf = parts.back();
     const std::size_t allowed = std::max<std::size_t>(2, leaf.size() / 3);
     std::vector<std::pair<std::size_t, std::string>> near;
+    const std::string lowerLeaf = Lower(leaf);
     VisitLoaded([&](const GameObject& o) {
         const std::size_t d = Distance(o.Name(), leaf);
-        if (d <= allowed) near.emplace_back(d, FullPath(o));
+        if (d <= allowed) {
+            near.emplace_back(d, FullPath(o));
+        } else if (Lower(o.Name()).find(lowerLeaf) != std::string::npos) {
+            // A shortened name ("Scroll" for "ScrollView") ranks after the typos.
+            near.emplace_back(allowed + 1, FullPath(o));
+        }
     });
     std::sort(near.begin(), near.end());
     std::vector<std::string> best;
@@ -133,8 +139,12 @@ PathLookup FindByPath(std::string_view path) {
     }
     std::vector<std::string> paths;
     for (const GameObject* o : matches) paths.push_back(FullPath(*o));
-    result.error = Quoted(path) + " matches " + std::to_string(matches.size()) +
-                   " objects (candidates: " + List(paths) + "); name more of the path";
+    const bool samePath = std::all_of(paths.begin(), paths.end(),
+                                      [&](const std::string& p) { return p == paths.front(); });
+    result.error =
+        Quoted(path) + " matches " + std::to_string(matches.size()) +
+        " objects (candidates: " + List(paths) + "); " +
+        (samePath ? "they share one path, so none can be named apart" : "name more of the path");
     return result;
 }
 
