@@ -1,11 +1,10 @@
 #include "platform/app/HeadlessRunner.h"
 
-#include "platform/app/ScriptedRun.h"
-
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "platform/app/ScriptedRun.h"
 #include "platform/core/Engine.h"
 
 namespace platform::app {
