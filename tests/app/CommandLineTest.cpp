@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/CommandLine.h"
+#include "platform/clock/DateTime.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ TEST(CommandLine, BadInputNamesWhatWasWrong) {
         {{"--fullscreen", "--window", "800x600"}, "exclude each other"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir"}, "needs a folder"},
+        {{"--script"}, "needs a file name"},
+        {{"--clock", "tomorrow"}, "bad --clock 'tomorrow': expected a date and time"},
+        {{"--clock", "2026-02-30T10:00:00"}, "bad --clock"},
+        {{"--clock"}, "needs a date and time"},
     };
     for (const BadCase& c : cases) {
         const auto result = ParseCommandLine(c.args);
@@ -58,6 +63,16 @@ TEST(CommandLine, GoodInputFillsTheOptions) {
     EXPECT_EQ(o.ads, platform::app::AdsMode::NoFill);
     EXPECT_EQ(o.scene, "Gallery");
     EXPECT_TRUE(o.dumpProfile);
+}
+
+TEST(CommandLine, ScriptAndClockAreKept) {
+    const auto result =
+        ParseCommandLine({"--script", "checks/gallery.txt", "--clock=2026-03-01T08:30:00"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.options.script, "checks/gallery.txt");
+    EXPECT_EQ(result.options.clockStart,
+              platform::clock::DateTime::FromCivil(2026, 3, 1, 8, 30, 0).ticks);
+    EXPECT_FALSE(ParseCommandLine({}).options.clockStart) << "the real clock without the flag";
 }
 
 TEST(CommandLine, DataDirDefaultsUnderXdgDataHome) {

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "platform/app/Screenshot.h"
 
 namespace {
 
@@ -35,6 +39,9 @@ TEST(Program, HelpAndVersionPrintAndSucceed) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("Usage: quorvane-fighter"), std::string::npos);
     EXPECT_NE(help.output.find("--quit-after SECONDS"), std::string::npos);
+    EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    EXPECT_NE(help.output.find("--clock YYYY-MM-DDTHH:MM:SS"), std::string::npos);
+    EXPECT_NE(help.output.find("expect-text PATH TEXT"), std::string::npos);
     const ProgramRun version = Program("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.output.find("quorvane-fighter "), std::string::npos);
@@ -68,6 +75,135 @@ TEST(Program, UnknownSceneIsAnError) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("unknown scene 'Nowhere'"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+// A folder of its own for files a test writes, removed with it.
+struct Scratch {
+    std::filesystem::path dir = TempDir() + "-scratch";
+    Scratch() { std::filesystem::create_directories(dir); }
+    ~Scratch() { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& content) const {
+        std::ofstream(dir / name) << content;
+        return (dir / name).string();
+    }
+    std::string Args(const std::string& script) const {
+        return "--data-dir '" + (dir / "data").string() + "' --script '" + script + "'";
+    }
+};
+
+// What a new user writes first: three presses on the gallery's button, then its click count.
+const char* const kGalleryScript = R"(# The gallery's button counts its clicks.
+wait-until BtnPress
+tap BtnPress
+tap BtnPress
+tap BtnPress   # the third
+expect-text LblClicks 点击次数：3
+)";
+
+bool Contains(const std::string& text, const std::string& fragment) {
+    return text.find(fragment) != std::string::npos;
+}
+
+TEST(ProgramScript, TheGalleryScriptTapsChecksAndQuitsWithCode0) {
+    const Scratch scratch;
+    const std::string script = scratch.Write("gallery.txt", std::string(kGalleryScript) + "quit\n");
+    const ProgramRun run = Program("--headless --scene Gallery " + scratch.Args(script));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "gallery.txt quits at line 7")) << run.output;
+}
+
+TEST(ProgramScript, AMisspeltPathExitsWith3NamingTheLineAndTheCandidates) {
+    const Scratch scratch;
+    std::string text = std::string(kGalleryScript) + "quit\n";
+    text.replace(text.find("tap BtnPress   #"), 12, "tap BtnPrss");
+    const std::string script = scratch.Write("typo.txt", text);
+    const ProgramRun run = Program("--headless --scene Gallery " + scratch.Args(script));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(Contains(
+        run.output, "typo.txt:5: no object at 'BtnPrss' (candidates: Gallery Canvas/BtnPress)"))
+        << run.output;
+}
+
+TEST(ProgramScript, AScriptWithoutQuitKeepsTheGameRunningUntilTheTimeLimit) {
+    const Scratch scratch;
+    const std::string script = scratch.Write("open.txt", kGalleryScript);
+    const ProgramRun run =
+        Program("--headless --scene Gallery --quit-after 2 " + scratch.Args(script));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "open.txt has run its last line; the game goes on"));
+}
+
+TEST(ProgramScript, ATimeLimitBeforeTheScriptIsDoneFailsTheLineInProgress) {
+    const Scratch scratch;
+    const std::string script = scratch.Write("slow.txt", "wait 0.1\nwait 60\nquit\n");
+    const ProgramRun run = Program("--headless --quit-after 1 " + scratch.Args(script));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(Contains(run.output, "slow.txt:2: --quit-after 1 s came before this line was done"))
+        << run.output;
+}
+
+struct BadScript {
+    const char* name;
+    const char* content;  // nullptr: no such file
+    const char* extraArgs;
+    const char* message;
+};
+
+TEST(ProgramScript, ABadScriptIsReportedBeforeTheRunWithCode2) {
+    const BadScript cases[] = {
+        {"Missing", nullptr, "--headless", "cannot read the script"},
+        {"MalformedLine", "tap BtnPress\nwait a bit\n", "--headless",
+         "bad.txt:2: expected: wait SECONDS"},
+        {"ScreenshotHeadless", "screenshot shot.png\n", "--headless",
+         "bad.txt:1: screenshot needs a window; drop --headless"},
+    };
+    for (const BadScript& c : cases) {
+        const Scratch scratch;
+        const std::string script =
+            c.content ? scratch.Write("bad.txt", c.content) : (scratch.dir / "bad.txt").string();
+        const ProgramRun run = Program(std::string(c.extraArgs) + " " + scratch.Args(script));
+        EXPECT_EQ(run.exitCode, 2) << c.name << ": " << run.output;
+        EXPECT_TRUE(Contains(run.output, c.message)) << c.name << ": " << run.output;
+        EXPECT_FALSE(Contains(run.output, "Fetching data")) << c.name << ": the run started";
+    }
+}
+
+// The cloud stand-in logs when it fetched by the wall clock, a reading taken in the first frames.
+TEST(ProgramScript, TheClockFlagStartsTheWallClockThere) {
+    const Scratch scratch;
+    const ProgramRun run = Program(
+        "--headless --quit-after 0.5 --clock 2026-03-01T08:30:00 "
+        "--data-dir '" +
+        (scratch.dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "last fetch time 03/01/2026 08:30:00")) << run.output;
+}
+
+bool HasXvfb() {
+    return std::system(
+               "command -v xvfb-run > /dev/null 2>&1 && command -v Xvfb > /dev/null 2>&1") == 0;
+}
+
+// In a real window under Xvfb (ctest holds the `xvfb` lock for it, as for the render tests).
+TEST(ProgramWindowed, TheGalleryScriptTakesAScreenshotAndQuits) {
+    if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine (scripts/install-deps installs it)";
+    const Scratch scratch;
+    const std::string png = (scratch.dir / "gallery.png").string();
+    const std::string script =
+        scratch.Write("shot.txt", std::string(kGalleryScript) + "screenshot " + png + "\nquit\n");
+    const ProgramRun run =
+        Program("--scene Gallery --window 540x960 " + scratch.Args(script),
+                "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\"");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Screenshot written to " + png)) << run.output;
+    const platform::app::RgbaImage shot = platform::app::ReadPng(png);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    // Above the button's caption: the button's green (0x2ea043).
+    const std::uint8_t* green = shot.At(60, 190);
+    EXPECT_NEAR(green[0], 0x2e, 12);
+    EXPECT_NEAR(green[1], 0xa0, 12);
+    EXPECT_NEAR(green[2], 0x43, 12);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "framework/extensions/CommonExtensions.h"
+#include "platform/app/Gesture.h"
 
 namespace qf::test {
 
@@ -48,6 +51,29 @@ void HeadlessWorld::StepFrames(int frames) {
 void HeadlessWorld::StepSeconds(float seconds) {
     // A small tolerance so 1.0 s at 1/60 is 60 frames, not 61.
     StepFrames(static_cast<int>(std::ceil(seconds / step_ - 1e-4)));
+}
+
+bool HeadlessWorld::Drag(std::string_view path, glm::vec2 offset, double seconds) {
+    std::string error;
+    std::optional<platform::app::PointerGesture> gesture =
+        platform::app::PressOn(path, offset, seconds, error);
+    if (!gesture) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    while (!gesture->Released()) {
+        gesture->Feed(engine_->Time().unscaledTime);
+        StepFrames(1);
+    }
+    return true;
+}
+
+bool HeadlessWorld::Tap(std::string_view path) {
+    return Drag(path, {0, 0}, 0.0);
+}
+
+bool HeadlessWorld::Hold(std::string_view path, double seconds) {
+    return Drag(path, {0, 0}, seconds);
 }
 
 bool HeadlessWorld::Logged(std::string_view fragment) const {

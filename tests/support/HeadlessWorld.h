@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,6 +54,14 @@ class HeadlessWorld {
         }
         return condition();
     }
+    // Presses on the object at `path` (the end of its path, as scripts name it) at its centre,
+    // stepping frames until the release has been handled. False, with a test failure that
+    // says why, when the path names no single active object with a place to press.
+    bool Tap(std::string_view path);
+    bool Hold(std::string_view path, double seconds);
+    // `offset` in reference pixels (1080 wide), +y up.
+    bool Drag(std::string_view path, glm::vec2 offset, double seconds);
+
     float Step() const { return step_; }
     void SetStep(float step) { step_ = step; }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/clock/GameTimeClock.h"
+
 namespace platform::app {
 namespace {
 
@@ -156,6 +158,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail(needsValue("a sound name"));
             o.playSound = v;
+        } else if (flag == "--script") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail(needsValue("a file name"));
+            o.script = v;
+        } else if (flag == "--clock") {
+            std::string v;
+            if (!takeValue(v)) return fail(needsValue("a date and time YYYY-MM-DDTHH:MM:SS"));
+            const std::optional<std::int64_t> ticks = clock::ParseIsoDateTime(v);
+            if (!ticks)
+                return fail("bad --clock '" + v +
+                            "': expected a date and time YYYY-MM-DDTHH:MM:SS");
+            o.clockStart = ticks;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
@@ -190,8 +204,24 @@ Options:
   --at SECONDS           the moment of --screenshot
   --play-sound NAME      play one sound by name and exit when it has ended
   --dump-profile         print every stored profile key and value as JSON lines and exit
+  --script FILE          play the commands in FILE, one a line (see below); a failing line
+                         exits with code 3
+  --clock YYYY-MM-DDTHH:MM:SS
+                         start the wall clock (local time) at this moment; it then runs with
+                         game time, so a fast headless run sees its minutes pass
   --help                 show this text
   --version              show the version
+
+Script commands (# starts a comment; PATH is the end of an object's path, e.g. BtnPress or
+LblClicks/Text; seconds are game time; pixels are 1080-wide reference pixels, +DY up):
+  wait SECONDS                     wait-until PATH [TIMEOUT]   (until active; default 30 s)
+  tap PATH                         hold PATH SECONDS           drag PATH DX DY SECONDS
+  key NAME SECONDS                 (Space, Left, Return, A, F1, ...)
+  clock +SECONDS                   clock YYYY-MM-DDTHH:MM:SS   (moves the wall clock)
+  expect-active PATH               expect-inactive PATH        expect-text PATH TEXT
+  screenshot FILE                  (windowed runs only)        quit
+A script that ends without quit leaves the game running. With --headless the script plays as
+fast as it can; --quit-after still ends the run (code 3 if a line was not done yet).
 )";
 }
 

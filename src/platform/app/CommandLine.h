@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> screenshotAt;
     std::string playSound;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::int64_t> clockStart;  // --clock: local civil time, in ticks
     bool dumpProfile = false;
     bool help = false;
     bool version = false;

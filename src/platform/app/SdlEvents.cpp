@@ -23,6 +23,8 @@ glm::vec2 FromTouch(float nx, float ny, const WindowGeometry& g) {
                       ny * static_cast<float>(g.windowHeight), g);
 }
 
+}  // namespace
+
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
@@ -72,6 +74,8 @@ Key KeyOf(SDL_Keycode k) {
             return Key::Unknown;
     }
 }
+
+namespace {
 
 // Finger ids start after the mouse's.
 int FingerId(SDL_FingerID id) {

@@ -15,6 +15,7 @@
 #include "platform/app/FramePacing.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
+#include "platform/app/ScriptedRun.h"
 #include "platform/app/SdlEvents.h"
 #include "platform/app/Viewport.h"
 #include "platform/core/Engine.h"
@@ -110,10 +111,21 @@ void DrawGui(const WindowGeometry& g) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+// The game's viewport as drawn this frame, before the swap.
+bool SaveFrame(const std::filesystem::path& file, const WindowGeometry& g) {
+    const RgbaImage frame =
+        ReadBackBuffer(g.viewport.x, g.viewport.y, g.viewport.width, g.viewport.height);
+    if (!WritePng(file, frame)) return false;
+    Debug::Log("Screenshot written to " + file.string());
+    return true;
+}
+
 }  // namespace
 
 int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot) {
     InstallStopSignals();
+    ScriptedRun scripted;
+    if (!scripted.Prepare(options, Engine::Current(), true)) return 2;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         NoDisplay("no video device");
         return 1;
@@ -180,7 +192,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
             if (TakenByDebugPanel(event)) continue;
             if (!FeedEvent(event, geometry)) running = false;
         }
-        if (!running) break;
+        if (!running || !scripted.BeforeFrame(engine)) break;
         if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep)
             SDL_DisableScreenSaver();
         else
@@ -204,15 +216,17 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
 
         const double gameSeconds = engine.Time().unscaledTime;
         if (screenshotRun && gameSeconds + 1e-9 >= options.screenshotAt.value_or(0.0)) {
-            const RgbaImage frame =
-                ReadBackBuffer(geometry.viewport.x, geometry.viewport.y, geometry.viewport.width,
-                               geometry.viewport.height);
-            exitCode = WritePng(*options.screenshot, frame) ? 0 : 1;
-            if (exitCode == 0) Debug::Log("Screenshot written to " + options.screenshot->string());
+            exitCode = SaveFrame(*options.screenshot, geometry) ? 0 : 1;
             break;
         }
+        ScriptRunner* script = scripted.Runner();
+        if (const std::filesystem::path* shot = script ? script->PendingScreenshot() : nullptr)
+            script->ScreenshotTaken(SaveFrame(*shot, geometry));
         SDL_GL_SwapWindow(sdl.window);
-        if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) break;
+        if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) {
+            scripted.AtTimeLimit(*options.quitAfter);
+            break;
+        }
 
         if (!screenshotRun) {
             const PacingPlan plan = PlanPacing(render::Application::TargetFrameRate(),
@@ -233,7 +247,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     // GL objects go before the context.
     engine.sceneUnloaded.Unsubscribe(sceneLighting);
     renderer.reset();
-    return exitCode;
+    return scripted.ExitCode(exitCode);
 }
 
 }  // namespace platform::app

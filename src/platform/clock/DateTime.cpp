@@ -139,7 +139,7 @@ int DateTime::Day() const {
 
 std::string DateTime::ToString() const {
     const Civil c = CivilOf(ticks);
-    char buf[32];
+    char buf[64];  // room for any int the compiler cannot rule out
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, Hour(),
                   Minute(), Second());
     return buf;
