@@ -33,21 +33,17 @@
 #include "platform/ui/UiFactory.h"
 
 namespace QuorvaneFighter::Content::Gallery {
-namespace {
 
 using namespace platform;
 using namespace platform::ui;
-
-// Reference units (1080 × 1920) measured from the canvas's top-left corner.
-struct Box {
-    float x, top, width, height;
-};
 
 GameObject* Element(const char* name, Transform* parent, Box b) {
     GameObject* o = NewUiObject(name, parent);
     Place(RectOf(*o), {0, 1}, {b.x, -b.top}, {b.width, b.height}, {0, 1});
     return o;
 }
+
+namespace {
 
 Image* AddImage(GameObject* o, unsigned rgb, float alpha = 1.0f) {
     auto* image = o->AddComponent<Image>();
@@ -181,7 +177,8 @@ void EditRow(Transform* root) {
 }
 
 void ScrollList(Transform* root, const render::SpritePtr& frame) {
-    GameObject* view = Element("ScrollView", root, {40, 1030, 1000, 400});
+    // Two thirds of the width: the crate panel stands beside it.
+    GameObject* view = Element("ScrollView", root, {40, 1030, 660, 400});
     AddImage(view, kScrollColor);
     view->AddComponent<RectMask2D>();
     GameObject* content = NewUiObject("Content", &view->transform());
@@ -195,7 +192,7 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
     grid->spacing = {20, 20};
     grid->padding = {10, 10, 20, 20};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    grid->constraintCount = 2;
     content->AddComponent<ContentSizeFitter>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = &rt;
@@ -229,6 +226,17 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
         copy->transform().Find("Icon")->gameObject().GetComponent<Image>()->SetSprite(
             icons[static_cast<std::size_t>(i) % icons.size()]);
     }
+}
+
+// The panel the crate model of the canvas above stands on.
+void CratePanel(Transform* root, const render::SpritePtr& frame) {
+    GameObject* panel = Element("CratePanel", root, {720, 1030, 320, 400});
+    Image* image = AddImage(panel, kCratePanelColor);
+    image->SetSprite(frame);
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(0.5f);
+    GameObject* caption = Element("Caption", &panel->transform(), {0, 330, 320, 60});
+    AddLabel(caption, "Text", "稀有宝箱", 40);
 }
 
 void HoleAndGroups(Transform* root) {
@@ -272,6 +280,7 @@ void BuildCanvas() {
     SliderRow(root);
     EditRow(root);
     ScrollList(root, frame);
+    CratePanel(root, frame);
     HoleAndGroups(root);
     canvasObject->AddComponent<GalleryMotion>()->radial = radial;
 }
