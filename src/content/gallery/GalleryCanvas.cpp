@@ -51,6 +51,15 @@ Image* AddImage(GameObject* o, unsigned rgb, float alpha = 1.0f) {
     return image;
 }
 
+// A rounded frame sprite sliced to the object's size, in one colour.
+Image* AddFramedImage(GameObject* o, unsigned rgb, const render::SpritePtr& frame) {
+    Image* image = AddImage(o, rgb);
+    image->SetSprite(frame);
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(0.5f);
+    return image;
+}
+
 Text* AddLabel(GameObject* parent, const char* name, std::string text, float size,
                TextAnchor align = TextAnchor::MiddleCenter, unsigned rgb = 0xffffff) {
     GameObject* o = NewUiObject(name, &parent->transform());
@@ -97,10 +106,7 @@ void TitleAndRichText(Transform* root, const SpriteSetPtr& icons) {
 
 void PressButton(Transform* root, const render::SpritePtr& frame) {
     GameObject* o = Element("BtnPress", root, {40, 340, 420, 150});
-    Image* image = AddImage(o, kPressColor);
-    image->SetSprite(frame);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(0.5f);
+    AddFramedImage(o, kPressColor, frame);
     auto* button = o->AddComponent<Button>();
     AddLabel(o, "Label", "点我", 56);
 
@@ -199,10 +205,7 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
 
     // Cells come from a pool of copies of one hidden template, as the game's card lists do.
     GameObject* cell = NewUiObject("Cell", &view->transform());
-    Image* image = AddImage(cell, 0xffffff);
-    image->SetSprite(frame);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(0.5f);
+    AddFramedImage(cell, 0xffffff, frame);
     GameObject* icon = NewUiObject("Icon", &cell->transform());
     Place(RectOf(*icon), {0, 0.5f}, {16, 0}, {112, 112}, {0, 0.5f});
     icon->AddComponent<Image>()->SetPreserveAspect(true);
@@ -231,10 +234,7 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
 // The panel the crate model of the canvas above stands on.
 void CratePanel(Transform* root, const render::SpritePtr& frame) {
     GameObject* panel = Element("CratePanel", root, {720, 1030, 320, 400});
-    Image* image = AddImage(panel, kCratePanelColor);
-    image->SetSprite(frame);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(0.5f);
+    AddFramedImage(panel, kCratePanelColor, frame);
     GameObject* caption = Element("Caption", &panel->transform(), {0, 330, 320, 60});
     AddLabel(caption, "Text", "稀有宝箱", 40);
 }
