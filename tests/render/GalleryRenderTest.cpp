@@ -10,6 +10,7 @@
 
 #include "GalleryFixture.h"
 #include "platform/app/Screenshot.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
 #ifndef QF_GALLERY_PROGRAM
@@ -215,6 +216,42 @@ TEST_F(GalleryRender, ChineseTextDrawsGlyphs) {
     // Nine characters; tofu boxes or a single smear would give far fewer runs.
     EXPECT_GE(runs, 9);
     EXPECT_LT(columnsWithInk, static_cast<int>(title.width * 0.8f));
+}
+
+TEST_F(GalleryRender, TheCrateModelDrawsOverThePanelBelowAndUnderTheBadgeAbove) {
+    const platform::render::Camera* camera = platform::render::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const platform::Transform& crate = platform::GameObject::Find("Crate")->transform();
+    const glm::vec2 centre = glm::vec2(camera->WorldToScreenPoint(crate.Position()));
+    // It stands on its anchor.
+    const auto& anchor = platform::ui::RectOf(platform::GameObject::Find("Model Canvas")
+                                                  ->transform()
+                                                  .Find("CrateLocation")
+                                                  ->gameObject());
+    const glm::vec2 anchorCentre = platform::ui::ScreenRect(anchor).Center();
+    EXPECT_NEAR(centre.x, anchorCentre.x, 0.5f);
+    EXPECT_NEAR(centre.y, anchorCentre.y, 0.5f);
+    // However it turns, a cube covers the disc of its inscribed sphere.
+    const float radius = glm::distance(
+        centre, glm::vec2(camera->WorldToScreenPoint(
+                    crate.Position() + camera->transform().Up() * 0.5f * crate.LossyScale().y)));
+    ASSERT_GT(radius, 20.0f);
+
+    const auto looksLikeTheCrate = [](Rgb c) { return c.r > c.b + 25 && c.r >= c.g; };
+    const glm::vec2 belowCentre = centre - glm::vec2(0, 0.6f * radius);
+    const Rgb crateColour = At(belowCentre);
+    EXPECT_TRUE(looksLikeTheCrate(crateColour))
+        << "wood or iron over the panel, got " << crateColour.r << " " << crateColour.g << " "
+        << crateColour.b;
+    ExpectNear(At(Point("CratePanel", 0.12f, 0.5f)), FromHex(Gallery::kCratePanelColor),
+               "the panel beside the crate");
+
+    const auto& badge = platform::ui::RectOf(
+        platform::GameObject::Find("Badge Canvas")->transform().Find("CrateBadge")->gameObject());
+    const Rect badgeRect = platform::ui::ScreenRect(badge);
+    const glm::vec2 overlap{badgeRect.x + 3, badgeRect.y + 3};
+    ASSERT_LT(glm::distance(overlap, centre), 0.9f * radius) << "the badge corner is on the crate";
+    ExpectNear(At(overlap), FromHex(Gallery::kBadgeColor), "the badge over the crate");
 }
 
 class GalleryRenderLandscape : public GalleryRender {

@@ -10,6 +10,7 @@ namespace Gallery {
 void Build() {
     BuildWorld();
     BuildCanvas();
+    BuildModel();
 }
 
 }  // namespace Gallery

@@ -33,15 +33,9 @@
 #include "platform/ui/UiFactory.h"
 
 namespace QuorvaneFighter::Content::Gallery {
-namespace {
 
 using namespace platform;
 using namespace platform::ui;
-
-// Reference units (1080 × 1920) measured from the canvas's top-left corner.
-struct Box {
-    float x, top, width, height;
-};
 
 GameObject* Element(const char* name, Transform* parent, Box b) {
     GameObject* o = NewUiObject(name, parent);
@@ -49,9 +43,20 @@ GameObject* Element(const char* name, Transform* parent, Box b) {
     return o;
 }
 
+namespace {
+
 Image* AddImage(GameObject* o, unsigned rgb, float alpha = 1.0f) {
     auto* image = o->AddComponent<Image>();
     image->SetColor(Hex(rgb, alpha));
+    return image;
+}
+
+// A rounded frame sprite sliced to the object's size, in one colour.
+Image* AddFramedImage(GameObject* o, unsigned rgb, const render::SpritePtr& frame) {
+    Image* image = AddImage(o, rgb);
+    image->SetSprite(frame);
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(0.5f);
     return image;
 }
 
@@ -101,10 +106,7 @@ void TitleAndRichText(Transform* root, const SpriteSetPtr& icons) {
 
 void PressButton(Transform* root, const render::SpritePtr& frame) {
     GameObject* o = Element("BtnPress", root, {40, 340, 420, 150});
-    Image* image = AddImage(o, kPressColor);
-    image->SetSprite(frame);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(0.5f);
+    AddFramedImage(o, kPressColor, frame);
     auto* button = o->AddComponent<Button>();
     AddLabel(o, "Label", "点我", 56);
 
@@ -181,7 +183,8 @@ void EditRow(Transform* root) {
 }
 
 void ScrollList(Transform* root, const render::SpritePtr& frame) {
-    GameObject* view = Element("ScrollView", root, {40, 1030, 1000, 400});
+    // Two thirds of the width: the crate panel stands beside it.
+    GameObject* view = Element("ScrollView", root, {40, 1030, 660, 400});
     AddImage(view, kScrollColor);
     view->AddComponent<RectMask2D>();
     GameObject* content = NewUiObject("Content", &view->transform());
@@ -195,17 +198,14 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
     grid->spacing = {20, 20};
     grid->padding = {10, 10, 20, 20};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    grid->constraintCount = 2;
     content->AddComponent<ContentSizeFitter>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = &rt;
 
     // Cells come from a pool of copies of one hidden template, as the game's card lists do.
     GameObject* cell = NewUiObject("Cell", &view->transform());
-    Image* image = AddImage(cell, 0xffffff);
-    image->SetSprite(frame);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(0.5f);
+    AddFramedImage(cell, 0xffffff, frame);
     GameObject* icon = NewUiObject("Icon", &cell->transform());
     Place(RectOf(*icon), {0, 0.5f}, {16, 0}, {112, 112}, {0, 0.5f});
     icon->AddComponent<Image>()->SetPreserveAspect(true);
@@ -229,6 +229,14 @@ void ScrollList(Transform* root, const render::SpritePtr& frame) {
         copy->transform().Find("Icon")->gameObject().GetComponent<Image>()->SetSprite(
             icons[static_cast<std::size_t>(i) % icons.size()]);
     }
+}
+
+// The panel the crate model of the canvas above stands on.
+void CratePanel(Transform* root, const render::SpritePtr& frame) {
+    GameObject* panel = Element("CratePanel", root, {720, 1030, 320, 400});
+    AddFramedImage(panel, kCratePanelColor, frame);
+    GameObject* caption = Element("Caption", &panel->transform(), {0, 330, 320, 60});
+    AddLabel(caption, "Text", "稀有宝箱", 40);
 }
 
 void HoleAndGroups(Transform* root) {
@@ -272,6 +280,7 @@ void BuildCanvas() {
     SliderRow(root);
     EditRow(root);
     ScrollList(root, frame);
+    CratePanel(root, frame);
     HoleAndGroups(root);
     canvasObject->AddComponent<GalleryMotion>()->radial = radial;
 }

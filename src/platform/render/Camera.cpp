@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,6 +28,27 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    // On the view axis the projection is a plain perspective divide: scale the pixel's offset
+    // from the centre by the half extent of the view at that distance.
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    const float halfHeight = screen.z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * w / h;
+    const glm::vec3 local{(screen.x / w * 2.0f - 1.0f) * halfWidth,
+                          (screen.y / h * 2.0f - 1.0f) * halfHeight, screen.z};
+    return transform().TransformPoint(local);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec3 local = transform().InverseTransformPoint(world);
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    const float halfHeight = local.z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    if (std::abs(halfHeight) < 1e-9f) return {w * 0.5f, h * 0.5f, local.z};
+    const float halfWidth = halfHeight * w / h;
+    return {(local.x / halfWidth * 0.5f + 0.5f) * w, (local.y / halfHeight * 0.5f + 0.5f) * h,
+            local.z};
 }
 
 Camera* Camera::Main() {

@@ -24,6 +24,10 @@ class Camera : public Component {
     float aspect() const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
+    // Screen pixels of the game's viewport (origin bottom-left) with z the distance in front of
+    // the camera along its view axis, to the world and back.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 
     // The enabled camera tagged "MainCamera", else the first enabled camera.
     static Camera* Main();

@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace platform::render {
 
 glm::vec4 Premultiply(const Color& c) {
@@ -10,6 +12,7 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    meshes_.clear();
     clip_ = {};
 }
 
@@ -19,7 +22,7 @@ static bool SameClip(const ClipRect& a, const ClipRect& b) {
 }
 
 DrawCommand& DrawList::CommandFor(const Texture* texture) {
-    if (commands_.empty() || commands_.back().texture != texture ||
+    if (commands_.empty() || commands_.back().mesh || commands_.back().texture != texture ||
         !SameClip(commands_.back().clip, clip_)) {
         commands_.push_back(
             DrawCommand{texture, clip_, static_cast<std::uint32_t>(indices_.size()), 0});
@@ -36,6 +39,20 @@ void DrawList::AddQuad(const Texture* texture, const glm::vec2 (&corners)[4],
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
     cmd.indexCount += 6;
+}
+
+void DrawList::AddMesh(const MeshRenderer& mesh, const Camera& camera) {
+    DrawCommand cmd;
+    cmd.clip = clip_;
+    cmd.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    cmd.mesh = &mesh;
+    cmd.camera = &camera;
+    commands_.push_back(cmd);
+    meshes_.push_back(&mesh);
+}
+
+bool DrawList::DrawsMesh(const MeshRenderer& mesh) const {
+    return std::find(meshes_.begin(), meshes_.end(), &mesh) != meshes_.end();
 }
 
 void DrawList::AddRect(const Texture* texture, glm::vec4 r, glm::vec4 uv, const Color& color) {

@@ -1,7 +1,7 @@
 #pragma once
 // Triangles for the 2-D pass in framebuffer pixels (origin bottom-left), batched by texture and
-// clip rectangle. The UI fills it each frame; the GPU renderer draws it, the null renderer drops
-// it.
+// clip rectangle, with the 3-D models that sit in the UI drawn at their place in that order. The
+// UI fills it each frame; the GPU renderer draws it, the null renderer drops it.
 #include <cstdint>
 #include <vector>
 
@@ -24,11 +24,18 @@ struct ClipRect {
     bool enabled = false;
 };
 
+class Camera;
+class MeshRenderer;
+
 struct DrawCommand {
     const Texture* texture = nullptr;  // nullptr: plain colour
     ClipRect clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // Set instead of triangles: a mesh renderer drawn lit, through `camera`, over what came
+    // before and under what follows. A run of these shares one depth buffer.
+    const MeshRenderer* mesh = nullptr;
+    const Camera* camera = nullptr;
 };
 
 class DrawList {
@@ -44,6 +51,10 @@ class DrawList {
     // A fan around the first vertex.
     void AddFan(const Texture* texture, const std::vector<glm::vec2>& points,
                 const std::vector<glm::vec2>& uvs, const Color& color);
+    // A 3-D model at this point of the order, seen through `camera`, under the current clip.
+    void AddMesh(const MeshRenderer& mesh, const Camera& camera);
+    // Whether the list draws this mesh renderer (so the scene pass leaves it out).
+    bool DrawsMesh(const MeshRenderer& mesh) const;
 
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
@@ -55,6 +66,7 @@ class DrawList {
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;
+    std::vector<const MeshRenderer*> meshes_;  // the models among the commands, few
     ClipRect clip_;
 };
 

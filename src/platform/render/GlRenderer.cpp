@@ -138,14 +138,16 @@ GlRenderer::GlRenderer() {
     Texture::GpuDeleter() = [generation = generation_](unsigned handle, std::uint64_t owner) {
         if (owner == generation) glDeleteTextures(1, &handle);
     };
+    Mesh::GpuDeleter() = [this](unsigned slot, std::uint64_t owner) {
+        if (owner == generation_) FreeMeshSlot(slot);
+    };
 }
 
 GlRenderer::~GlRenderer() {
     Texture::GpuDeleter() = nullptr;
+    Mesh::GpuDeleter() = nullptr;
     for (const GpuMesh& m : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
+        if (m.vao != 0) DeleteGpuMesh(m);
     }
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteVertexArrays(1, &overlayVao_);
@@ -164,18 +166,20 @@ GlRenderer::~GlRenderer() {
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
 }
 
-void GlRenderer::Collect(const GameObject& object, SceneLists& lists) const {
+void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
+                         SceneLists& lists) const {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* m = dynamic_cast<MeshRenderer*>(c.get()))
-            lists.meshes.push_back(m);
-        else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+        if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+            // Models in the UI draw in its order, not twice.
+            if (!overlay.DrawsMesh(*m)) lists.meshes.push_back(m);
+        } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
             lists.sprites.push_back(s);
         else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
             lists.particles.push_back(p);
     }
-    for (const auto& child : object.Children()) Collect(*child, lists);
+    for (const auto& child : object.Children()) Collect(*child, overlay, lists);
 }
 
 void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) {
@@ -189,9 +193,9 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
     if (camera) {
         SceneLists lists;
         for (const auto& root : Engine::Current().ActiveScene().RootObjects())
-            Collect(*root, lists);
+            Collect(*root, overlay, lists);
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
-            Collect(*root, lists);
+            Collect(*root, overlay, lists);
         if (camera->postMaterial) {
             EnsureTarget(viewport.width, viewport.height);
             glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
@@ -260,9 +264,15 @@ void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
 
 GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     // Slots are 1-based; a mesh uploaded by an earlier renderer is uploaded again.
-    if (mesh.gpuOwner == generation_) return meshes_[mesh.gpuHandle - 1];
-    GpuMesh g;
-    std::vector<float> data;
+    if (mesh.gpuOwner != generation_) {
+        mesh.gpuHandle = NewMeshSlot();
+        mesh.gpuOwner = generation_;
+        mesh.gpuRevision = 0;
+    }
+    GpuMesh& g = meshes_[mesh.gpuHandle - 1];
+    if (mesh.gpuRevision == mesh.Revision()) return g;
+    std::vector<float>& data = scratch_;
+    data.clear();
     data.reserve(mesh.positions.size() * 8);
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
@@ -270,9 +280,6 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
         data.insert(data.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z, n.x,
                                  n.y, n.z, uv.x, uv.y});
     }
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
@@ -281,12 +288,46 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    FloatAttributes({3, 3, 2});  // position, normal, uv
+    data.clear();
     g.indexCount = static_cast<int>(mesh.indices.size());
+    mesh.gpuRevision = mesh.Revision();
+    ++meshUploads_;
+    return g;
+}
+
+unsigned GlRenderer::NewMeshSlot() {
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    FloatAttributes({3, 3, 2});  // position, normal, uv
+    glBindVertexArray(0);
+    ++residentMeshes_;
+    if (!freeMeshSlots_.empty()) {
+        const unsigned slot = freeMeshSlots_.back();
+        freeMeshSlots_.pop_back();
+        meshes_[slot - 1] = g;
+        return slot;
+    }
     meshes_.push_back(g);
-    mesh.gpuHandle = static_cast<unsigned>(meshes_.size());
-    mesh.gpuOwner = generation_;
-    return meshes_.back();
+    return static_cast<unsigned>(meshes_.size());
+}
+
+void GlRenderer::FreeMeshSlot(unsigned slot) {
+    if (slot == 0 || slot > meshes_.size() || meshes_[slot - 1].vao == 0) return;
+    DeleteGpuMesh(meshes_[slot - 1]);
+    meshes_[slot - 1] = {};
+    freeMeshSlots_.push_back(slot);
+    --residentMeshes_;
+}
+
+void GlRenderer::DeleteGpuMesh(const GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
 }
 
 void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists& lists) {
@@ -297,6 +338,15 @@ void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists&
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    UseLit(camera, vp);
+    for (MeshRenderer* m : lists.meshes) DrawWithMaterials(*m);
+    glDisable(GL_CULL_FACE);
+    DrawSprites(lists);
+    DrawParticles(lists, camera);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(vp.height, 1));
     viewProjection_ = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
     cameraPosition_ = camera.transform().Position();
@@ -325,17 +375,14 @@ void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists&
     glUniform3f(lit_.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     glUniform2f(lit_.U("uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
     glUniform1i(lit_.U("uTexture"), 0);
-    for (MeshRenderer* m : lists.meshes) {
-        if (!m->mesh || !m->sharedMaterial()) continue;
-        DrawMesh(*m, *m->sharedMaterial());
-        for (const MaterialPtr& extra : m->extraMaterials()) {
-            if (extra) DrawMesh(*m, *extra);
-        }
+}
+
+void GlRenderer::DrawWithMaterials(const MeshRenderer& renderer) {
+    if (!renderer.mesh || !renderer.sharedMaterial()) return;
+    DrawMesh(renderer, *renderer.sharedMaterial());
+    for (const MaterialPtr& extra : renderer.extraMaterials()) {
+        if (extra) DrawMesh(renderer, *extra);
     }
-    glDisable(GL_CULL_FACE);
-    DrawSprites(lists);
-    DrawParticles(lists, camera);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material) {
@@ -485,41 +532,6 @@ void GlRenderer::DrawPost(Camera& camera, const Viewport& vp) {
     glBindVertexArray(postVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
-}
-
-void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
-    if (overlay.Commands().empty()) return;
-    glViewport(vp.x, vp.y, vp.width, vp.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(sprite_.id);
-    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(vp.width), 0.0f,
-                                       static_cast<float>(vp.height), -1.0f, 1.0f);
-    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(sprite_.U("uTexture"), 0);
-    // Upload the whole list once, then one draw per command.
-    UploadDynamic(overlayVao_, overlay.Vertices().data(),
-                  overlay.Vertices().size() * sizeof(DrawVertex), overlay.Indices().data(),
-                  overlay.Indices().size());
-    for (const DrawCommand& cmd : overlay.Commands()) {
-        if (cmd.clip.enabled) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(vp.x + static_cast<int>(std::floor(cmd.clip.x)),
-                      vp.y + static_cast<int>(std::floor(cmd.clip.y)),
-                      static_cast<int>(std::ceil(cmd.clip.width)),
-                      static_cast<int>(std::ceil(cmd.clip.height)));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        BindTexture(cmd.texture, white_.get());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(cmd.firstIndex * sizeof(std::uint32_t)));
-        ++drawCalls_;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
 }
 
 }  // namespace platform::render

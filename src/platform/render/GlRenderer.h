@@ -34,6 +34,9 @@ class GlRenderer final : public Renderer {
     void RenderFrame(const Viewport& viewport, const DrawList& overlay) override;
     // Draw calls of the last frame.
     int DrawCalls() const { return drawCalls_; }
+    // Meshes whose buffers this renderer holds, and how often it filled mesh buffers in all.
+    int ResidentMeshes() const { return residentMeshes_; }
+    std::int64_t MeshUploads() const { return meshUploads_; }
 
   private:
     struct GpuMesh {
@@ -51,14 +54,19 @@ class GlRenderer final : public Renderer {
         std::vector<ParticleSystem*> particles;
     };
 
-    void Collect(const GameObject& object, SceneLists& lists) const;
+    void Collect(const GameObject& object, const DrawList& overlay, SceneLists& lists) const;
     void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
+    // The lit program with the scene's light, ambient and fog, seen through `camera`.
+    void UseLit(const Camera& camera, const Viewport& viewport);
+    void DrawWithMaterials(const MeshRenderer& renderer);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
     void BeginBillboards();
     void EndBillboards();
     void DrawSprites(const SceneLists& lists);
     void DrawParticles(const SceneLists& lists, Camera& camera);
     void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
+    void BeginOverlay(const Viewport& viewport);
+    static void ApplyClip(const Viewport& viewport, const ClipRect& clip);
     void DrawPost(Camera& camera, const Viewport& viewport);
     void EnsureTarget(int width, int height);
     void BindTexture(const Texture* texture, const Texture* fallback);
@@ -68,6 +76,9 @@ class GlRenderer final : public Renderer {
     void UploadDynamic(unsigned vao, const void* vertices, std::size_t vertexBytes,
                        const std::uint32_t* indices, std::size_t indexCount);
     GpuMesh& Upload(Mesh& mesh);
+    unsigned NewMeshSlot();
+    void FreeMeshSlot(unsigned slot);
+    static void DeleteGpuMesh(const GpuMesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
 
     // Tells this renderer's uploads from an earlier one's; never 0, the "not uploaded" mark.
@@ -75,7 +86,11 @@ class GlRenderer final : public Renderer {
     static std::uint64_t NextGeneration();
 
     Program lit_, sprite_, post_;
+    // Slots of dead meshes are reused; their buffers are gone (all names 0).
     std::vector<GpuMesh> meshes_;
+    std::vector<unsigned> freeMeshSlots_;
+    int residentMeshes_ = 0;
+    std::int64_t meshUploads_ = 0;
     unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
     unsigned postVao_ = 0;
     unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;

@@ -45,6 +45,15 @@ std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, int segments)
 }
 }  // namespace
 
+Mesh::~Mesh() {
+    if (gpuHandle != 0 && GpuDeleter()) GpuDeleter()(gpuHandle, gpuOwner);
+}
+
+std::function<void(unsigned, std::uint64_t)>& Mesh::GpuDeleter() {
+    static std::function<void(unsigned, std::uint64_t)> deleter;
+    return deleter;
+}
+
 void Mesh::MakeFlat() {
     std::vector<glm::vec3> p;
     std::vector<glm::vec2> t;
@@ -68,6 +77,7 @@ void Mesh::MakeFlat() {
     uvs = std::move(t);
     normals = std::move(n);
     indices = std::move(idx);
+    MarkChanged();
 }
 
 std::shared_ptr<Mesh> Mesh::Box() {

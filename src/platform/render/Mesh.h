@@ -1,7 +1,9 @@
 #pragma once
 // Triangle meshes, made procedurally. Faces are unwelded so every triangle carries its own
-// normal: the game's look is flat-shaded low poly.
+// normal: the game's look is flat-shaded low poly. Like textures, the GPU renderer uploads a mesh
+// again when its revision changes and frees its buffers when it dies.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace platform::render {
 
 class Mesh : public assets::Asset {
   public:
+    Mesh() = default;
+    ~Mesh() override;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
@@ -27,11 +34,23 @@ class Mesh : public assets::Asset {
     static std::shared_ptr<Mesh> Cone(int segments = 16);                    // height 1, radius 0.5
     static std::shared_ptr<Mesh> Plane();                                    // 10 × 10
 
-    // Recomputes one normal per triangle after unwelding the vertices.
+    // Recomputes one normal per triangle after unwelding the vertices (and marks the change).
     void MakeFlat();
 
-    unsigned gpuHandle = 0;      // slot in the GPU renderer that uploaded it
-    std::uint64_t gpuOwner = 0;  // that renderer's generation
+    // Call after editing the arrays of a mesh that may have been drawn, so the GPU copy follows.
+    void MarkChanged() { ++revision_; }
+    std::uint64_t Revision() const { return revision_; }
+
+    // GPU side: a slot in the renderer that uploaded it (`gpuOwner`, its generation) and the
+    // revision that went up; another renderer, in another context, uploads it afresh.
+    unsigned gpuHandle = 0;
+    std::uint64_t gpuRevision = 0;
+    std::uint64_t gpuOwner = 0;
+    // Set by the GPU renderer so dying meshes free their buffers; it frees only its own.
+    static std::function<void(unsigned handle, std::uint64_t owner)>& GpuDeleter();
+
+  private:
+    std::uint64_t revision_ = 1;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

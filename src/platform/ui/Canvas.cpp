@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
 
@@ -15,6 +16,11 @@ float Canvas::ScaleFactor() const {
     return std::exp(std::log(w) * (1.0f - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
 }
 
+render::Camera* Canvas::ViewCamera() const {
+    if (render::Camera* own = worldCamera.Get(); own && own->IsActiveAndEnabled()) return own;
+    return render::Camera::Main();
+}
+
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = gameObject().Parent();
     return !parent || !Canvas::Of(*parent);
@@ -25,6 +31,14 @@ Canvas* Canvas::Of(const GameObject& object) {
         if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return c;
     }
     return nullptr;
+}
+
+Canvas* Canvas::RootOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    }
+    return root;
 }
 
 void Canvas::OnEnable() {

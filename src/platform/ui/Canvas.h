@@ -2,7 +2,9 @@
 // The root of a screen-space UI. Its layout space is the reference resolution (1080 × 1920 by
 // default) scaled to the screen by width, height or a blend of both; canvases draw in order of
 // their sort order, later ones on top. A nested canvas draws with its parent unless it
-// overrides the sorting.
+// overrides the sorting. 3-D models (mesh renderers) under a canvas draw in its order, lit as
+// in the scene and seen through its view camera; a camera canvas puts its rectangles' world
+// positions `planeDistance` in front of that camera, so a model moved there stands on them.
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
@@ -24,8 +26,12 @@ class Canvas : public Component {
     float matchWidthOrHeight = 0.0f;  // 0: scale by width, 1: by height
     int sortingOrder = 0;
     bool overrideSorting = false;
-    float planeDistance = 100.0f;  // kept for camera canvases; the overlay ignores it
+    float planeDistance = 100.0f;  // camera canvases: how far in front of the camera they lie
     ObjectRef<render::Camera> worldCamera;
+
+    // The camera its models and world positions are seen through: `worldCamera`, else the main
+    // camera; nullptr when there is none.
+    render::Camera* ViewCamera() const;
 
     // Screen pixels per layout unit.
     float ScaleFactor() const;
@@ -33,6 +39,8 @@ class Canvas : public Component {
     bool IsRootCanvas() const;
     // The canvas the object is drawn and hit-tested with.
     static Canvas* Of(const GameObject& object);
+    // The outermost enabled canvas above the object (or on it), which lays it out.
+    static Canvas* RootOf(const GameObject& object);
 
   protected:
     void OnEnable() override;

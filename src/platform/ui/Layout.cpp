@@ -17,21 +17,13 @@ struct Placement {
     float canvasScale = 1;
 };
 
-Canvas* RootCanvasOf(const GameObject& object) {
-    Canvas* root = nullptr;
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    }
-    return root;
-}
-
 const RectTransform* ParentRectOf(const GameObject& object) {
     return object.Parent() ? dynamic_cast<const RectTransform*>(&object.Parent()->transform())
                            : nullptr;
 }
 
 float CanvasScaleOf(const GameObject& object) {
-    const Canvas* canvas = RootCanvasOf(object);
+    const Canvas* canvas = Canvas::RootOf(object);
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 

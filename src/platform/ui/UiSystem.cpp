@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -196,7 +198,7 @@ void UiSystem::ProcessPointers() {
 }
 
 void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float alpha,
-                         const Rect* clip, bool top) {
+                         const Rect* clip, const render::Camera* camera, bool top) {
     if (!object.ActiveInHierarchy()) return;
     if (!top && SortsAlone(object)) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
@@ -208,21 +210,27 @@ void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float
     render::ClipRect c;
     if (clip) c = {clip->x, clip->y, clip->width, clip->height, true};
     for (const auto& component : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(component.get());
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        list.SetClip(c);
-        UiDrawContext ctx{list, alpha};
-        g->Populate(ctx);
-        ++stats_.graphicsDrawn;
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(component.get())) {
+            list.SetClip(c);
+            UiDrawContext ctx{list, alpha};
+            g->Populate(ctx);
+            ++stats_.graphicsDrawn;
+        } else if (auto* m = dynamic_cast<const render::MeshRenderer*>(component.get())) {
+            // No camera at all: no scene is drawn either, so the model simply does not show.
+            if (!camera || !m->mesh || !m->sharedMaterial()) continue;
+            list.SetClip(c);
+            list.AddMesh(*m, *camera);
+        }
     }
-    for (const auto& child : object.Children()) DrawVisit(*child, list, alpha, clip, false);
+    for (const auto& child : object.Children()) DrawVisit(*child, list, alpha, clip, camera, false);
 }
 
 void UiSystem::BuildDrawList(render::DrawList& list) {
     for (Canvas* canvas : SortedRoots()) {
         float alpha = 1.0f;
         ForGroupsAbove(*canvas, [&alpha](const CanvasGroup& g) { alpha *= g.alpha(); });
-        DrawVisit(canvas->gameObject(), list, alpha, nullptr, true);
+        DrawVisit(canvas->gameObject(), list, alpha, nullptr, canvas->ViewCamera(), true);
     }
     list.SetClip({});
 }

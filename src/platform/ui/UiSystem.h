@@ -16,6 +16,10 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Rect.h"
 
+namespace platform::render {
+class Camera;
+}
+
 namespace platform::ui {
 
 class Canvas;
@@ -37,7 +41,8 @@ class UiSystem {
     GameObject* Raycast(glm::vec2 screen) const;
     // Reads the input state and sends pointer events; runs in the input phase by itself.
     void ProcessPointers();
-    // Every canvas, bottom to top, into the list (screen pixels).
+    // Every canvas, bottom to top, into the list (screen pixels), with the 3-D models under
+    // them in their places.
     void BuildDrawList(render::DrawList& list);
 
     UiStats& Stats() { return stats_; }
@@ -58,7 +63,7 @@ class UiSystem {
     void HitVisit(const GameObject& object, glm::vec2 screen, bool blocks, const Rect* clip,
                   GameObject*& hit, bool top) const;
     void DrawVisit(const GameObject& object, render::DrawList& list, float alpha, const Rect* clip,
-                   bool top);
+                   const render::Camera* camera, bool top);
 
     // In registration order, which breaks ties of sorting order.
     std::vector<Canvas*> canvases_;

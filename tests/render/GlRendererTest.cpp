@@ -1,0 +1,222 @@
+// The GPU renderer with a real context: meshes edited after their first draw draw their new
+// shape, dead meshes give their buffers back, and models in the 2-D overlay draw in its order
+// with their own depth and the scene's lighting. Each test runs itself again under Xvfb.
+#include "platform/render/GlRenderer.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GlContext.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "support/HeadlessWorld.h"
+
+namespace qf::test {
+namespace {
+
+using platform::render::Mesh;
+using platform::render::MeshPtr;
+using platform::render::MeshRenderer;
+
+constexpr int kSize = 64;
+constexpr std::uint32_t kPanel = 0xff3020;  // drawn unlit, so exactly this colour
+constexpr std::uint32_t kBackground = 0x102040;
+
+// A flat panel in a plane of constant z from x0 to x1 (the view spans ±2.9 there), by default
+// tall enough to fill the view, both sides wound so culling never hides it.
+void MakePanel(Mesh& mesh, float x0, float x1, float y0 = -4, float y1 = 4, float z = 0) {
+    mesh.positions = {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
+    mesh.normals.assign(4, {0, 0, -1});
+    mesh.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    mesh.MarkChanged();
+}
+
+MeshPtr Panel(float x0, float x1, float y0 = -4, float y1 = 4, float z = 0) {
+    auto mesh = std::make_shared<Mesh>();
+    MakePanel(*mesh, x0, x1, y0, y1, z);
+    return mesh;
+}
+
+bool Is(Pixel p, std::uint32_t rgb) {
+    const auto near = [](int got, std::uint32_t want) {
+        return std::abs(got - static_cast<int>(want & 0xff)) <= 3;
+    };
+    return near(p.r, rgb >> 16) && near(p.g, rgb >> 8) && near(p.b, rgb);
+}
+
+// One camera 5 units in front of the z = 0 plane and one mesh renderer, in a real window.
+class GlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!InGlChild()) return;
+        ASSERT_TRUE(gl.Ok()) << SDL_GetError();
+        platform::render::Screen::SetSize(kSize, kSize);
+        world.BuildScene("Renderer", [this] {
+            platform::GameObject* eye = platform::GameObject::Create("Camera");
+            eye->transform().SetPosition({0, 0, -5});
+            camera = eye->AddComponent<platform::render::Camera>();
+            camera->backgroundColor = Hex(kBackground);
+            renderer = AddRenderer("Panel", nullptr, kPanel);
+        });
+        gpu = std::make_unique<platform::render::GlRenderer>();
+    }
+    void TearDown() override {
+        gpu.reset();
+        platform::render::RenderSettings::Current() = {};
+    }
+
+    static MeshRenderer* AddRenderer(
+        const char* name, MeshPtr mesh, std::uint32_t rgb,
+        platform::render::ShaderKind kind = platform::render::ShaderKind::Unlit) {
+        auto* r = platform::GameObject::Create(name)->AddComponent<MeshRenderer>();
+        auto material = std::make_shared<platform::render::Material>(kind);
+        material->SetColor(Hex(rgb));
+        r->SetSharedMaterial(material);
+        r->mesh = std::move(mesh);
+        return r;
+    }
+    static void AddRect(platform::render::DrawList& list, glm::vec4 rect, std::uint32_t rgb) {
+        list.AddRect(nullptr, rect, {0, 0, 1, 1}, Hex(rgb));
+    }
+
+    static platform::Color Hex(std::uint32_t rgb) {
+        return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+                static_cast<float>(rgb & 0xff) / 255.0f, 1.0f};
+    }
+    void Draw() { gpu->RenderFrame({0, 0, kSize, kSize}, overlay); }
+    Pixel Left() const { return gl.At(kSize / 4, kSize / 2); }
+    Pixel Right() const { return gl.At(3 * kSize / 4, kSize / 2); }
+
+    GlContext gl{kSize, kSize};
+    HeadlessWorld world;
+    std::unique_ptr<platform::render::GlRenderer> gpu;
+    platform::render::DrawList overlay;
+    platform::render::Camera* camera = nullptr;
+    MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(GlRendererTest, AMeshEditedAfterItsFirstDrawDrawsItsNewShape) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    MeshPtr mesh = Panel(-4, 0);
+    renderer->mesh = mesh;
+    Draw();
+    EXPECT_TRUE(Is(Left(), kPanel));
+    EXPECT_TRUE(Is(Right(), kBackground));
+    Draw();
+    EXPECT_EQ(gpu->MeshUploads(), 1) << "an unchanged mesh goes up once";
+
+    MakePanel(*mesh, 0, 4);
+    Draw();
+    EXPECT_TRUE(Is(Left(), kBackground)) << "the old shape is gone";
+    EXPECT_TRUE(Is(Right(), kPanel)) << "the new shape shows";
+    EXPECT_EQ(gpu->MeshUploads(), 2);
+    EXPECT_EQ(gpu->ResidentMeshes(), 1) << "the edit refills the mesh's own buffers";
+}
+
+TEST_F(GlRendererTest, DeadMeshesFreeTheirBuffersAndNewOnesReuseTheSlots) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    for (int i = 0; i < 12; ++i) {
+        // Alternate sides, so a reused slot showing its previous mesh would be seen.
+        const bool left = i % 2 == 0;
+        renderer->mesh = left ? Panel(-4, 0) : Panel(0, 4);
+        Draw();
+        EXPECT_TRUE(Is(left ? Left() : Right(), kPanel)) << "round " << i;
+        EXPECT_TRUE(Is(left ? Right() : Left(), kBackground)) << "round " << i;
+        EXPECT_EQ(gpu->ResidentMeshes(), 1) << "round " << i;
+    }
+    renderer->mesh = nullptr;
+    EXPECT_EQ(gpu->ResidentMeshes(), 0);
+
+    // A mesh that outlives the renderer dies quietly: the context took its buffers.
+    MeshPtr survivor = Panel(-4, 4);
+    renderer->mesh = survivor;
+    Draw();
+    renderer->mesh = nullptr;
+    gpu.reset();
+    survivor.reset();
+}
+
+TEST_F(GlRendererTest, AModelInTheOverlayDrawsInItsPlaceWithItsOwnDepth) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    constexpr std::uint32_t kUnder = 0x20a040, kNear = 0xe0c020, kFar = 0x8040c0, kOver = 0x20d0e0;
+    // The scene's own panel stands a unit from the camera: its depth must not hide the model.
+    renderer->mesh = Panel(-4, 4, -4, 4, -4);
+    // The model: its near half (left) and its far half (bottom), listed far last.
+    MeshRenderer* nearPart = AddRenderer("Near", Panel(-4, 0), kNear);
+    MeshRenderer* farPart = AddRenderer("Far", Panel(-4, 4, -4, 0, 1), kFar);
+    AddRect(overlay, {0, 0, kSize, kSize}, kUnder);
+    overlay.AddMesh(*nearPart, *camera);
+    overlay.AddMesh(*farPart, *camera);
+    AddRect(overlay, {24, 8, 16, 16}, kOver);
+    Draw();
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        std::uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {"the model over the 2-D below it", 8, 48, kNear},
+        {"the 2-D below where the model is not", 56, 48, kUnder},
+        {"the near part in front of the far one", 8, 16, kNear},
+        {"the far part where nothing is nearer", 56, 16, kFar},
+        {"the 2-D above over the model", 32, 16, kOver},
+    };
+    for (const Probe& p : probes) {
+        const Pixel got = gl.At(p.x, p.y);
+        EXPECT_TRUE(Is(got, p.rgb)) << p.what << ": " << got.r << " " << got.g << " " << got.b;
+    }
+}
+
+TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    platform::GameObject* sun = platform::GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({30, 40, 0});
+    sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
+    platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
+    settings.ambientLight = Hex(0x303a60);
+    settings.fog = true;
+    settings.fogColor = Hex(0x602010);
+    settings.fogStartDistance = 2;
+    settings.fogEndDistance = 9;
+    // Tilted, so the light falls on it at a slant.
+    renderer->mesh = Mesh::Box();
+    renderer->transform().SetEulerAngles({20, 30, 0});
+    renderer->transform().SetLocalScale(glm::vec3(2));
+    renderer->SetSharedMaterial(std::make_shared<platform::render::Material>());
+    renderer->material()->SetColor(Hex(0xc08040));
+    Draw();
+    const Pixel inScene = gl.At(kSize / 2, kSize / 2);
+    ASSERT_FALSE(Is(inScene, kBackground));
+    overlay.AddMesh(*renderer, *camera);
+    Draw();
+    const Pixel inOverlay = gl.At(kSize / 2, kSize / 2);
+    EXPECT_NEAR(inOverlay.r, inScene.r, 1);
+    EXPECT_NEAR(inOverlay.g, inScene.g, 1);
+    EXPECT_NEAR(inOverlay.b, inScene.b, 1);
+}
+
+}  // namespace
+}  // namespace qf::test
