@@ -32,7 +32,8 @@ class Audio {
     // Volume, from the start, enabled and playing; a one-shot then watches for its end.
     void Play(float volume);
     void PlayAtPosition(float volume, float playbackPosition);
-    // Stops and goes back to the pool.
+    // Stops and goes back to the pool. A one-shot's end check still comes on the next frame and
+    // runs the time-out callback, as when the sound ends by itself.
     void Stop();
     // Stop() after `time` seconds.
     void Stop(float time);
