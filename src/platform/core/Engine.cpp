@@ -91,6 +91,7 @@ void Engine::RemoveHook(HookId& id) {
     const auto same = [wanted](const Hook& h) { return h.id == wanted; };
     if (auto it = std::find_if(list.added.begin(), list.added.end(), same);
         it != list.added.end()) {
+        const Hook gone = std::move(*it);  // destroyed only once the list is whole again
         list.added.erase(it);
         return;
     }
