@@ -51,6 +51,7 @@ Audio* AudioPooler::Spawn(AudioKey key, std::shared_ptr<platform::audio::AudioCl
     }
     // A callback belongs to one playing; the next user of this sound sets its own.
     audio->timeOutCallback = nullptr;
+    ++audio->handedOut_;
     Route(*audio, key);
     audio->SetClip(std::move(clip), loop, pitch);
     return audio;

@@ -159,6 +159,17 @@ TEST_F(AudioManagerTest, ADelayedStopCutsTheSoundOnlyWhenItsTimeComes) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AudioManagerTest, ADelayedStopOfASoundThatEndedLeavesTheNextUserOfItsSourcePlaying) {
+    Audio* a = audio.Manager().PlaySound(ToneClip(0.2f), 1.0f);
+    a->Stop(0.5f);
+    world.StepSeconds(0.3f);  // ended by itself and went back
+    Audio* next = audio.Manager().PlaySound(ToneClip(1.0f), 1.0f);
+    ASSERT_EQ(next, a);
+    world.StepSeconds(0.4f);  // past the time the first playing asked to stop at
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_TRUE(next->IsSpawned());
+}
+
 TEST_F(AudioManagerTest, ALoopingSoundIsReturnedOnlyByStop) {
     Audio* loop = AudioPooler::Spawn(AudioKey::SOUND_FX, ToneClip(0.2f), true, 1.0f);
     loop->Play(1.0f);
