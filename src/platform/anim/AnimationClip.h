@@ -12,6 +12,9 @@
 
 namespace platform::anim {
 
+// Every member has a default, so a table names only what it sets (and the compiler does not
+// ask for the rest).
+
 // What a channel writes. Rotations are keyed as Euler degrees (the engine's Z, X, Y order) and
 // interpolated per angle, so a key can turn further than half a circle.
 enum class Property {
@@ -35,9 +38,9 @@ struct Key {
 };
 
 struct Channel {
-    std::string path;  // child path from the animator's object, "" for the object itself
+    std::string path{};  // child path from the animator's object, "" for the object itself
     Property property = Property::LocalPosition;
-    std::vector<Key> keys;
+    std::vector<Key> keys{};
     Interpolation interpolation = Interpolation::Linear;
     std::string materialProperty = "_Color";
 };
@@ -45,16 +48,16 @@ struct Channel {
 // Calls `function` with `argument` on every component of the animator's object.
 struct ClipEvent {
     float time = 0.0f;
-    std::string function;
+    std::string function{};
     float argument = 0.0f;
 };
 
 struct Clip {
-    std::string name;
+    std::string name{};
     float length = -1.0f;  // seconds; below 0 the last key or event decides
     bool loop = false;
-    std::vector<Channel> channels;
-    std::vector<ClipEvent> events;
+    std::vector<Channel> channels{};
+    std::vector<ClipEvent> events{};
 };
 
 }  // namespace platform::anim

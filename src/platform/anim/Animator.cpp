@@ -72,6 +72,11 @@ Animator::Animator(const Animator& other) : Component(other) {
     SetController(other.controller_);
 }
 
+Animator::~Animator() {
+    // Normally gone already (OnDisable); this covers an animator freed without its callbacks.
+    AnimatorSystem::Remove(this);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     layers_.assign(controller_ ? controller_->Layers().size() : 0, LayerState{});

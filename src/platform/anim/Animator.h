@@ -33,6 +33,7 @@ class Animator : public Component {
     Animator() = default;
     // A copy plays the same controller from its default state, bound to its own tree.
     Animator(const Animator& other);
+    ~Animator() override;
     QF_COMPONENT_CLONE(Animator)
 
     static constexpr int StringToHash(std::string_view name) { return anim::StringToHash(name); }
