@@ -21,7 +21,7 @@ namespace platform::anim {
 // reached `exitTime` (if it is 0 or more). A transition is immediate: no blending.
 struct Transition {
     std::string to{};
-    std::string trigger{};              // "" when only the exit time decides
+    std::string trigger{};            // "" when only the exit time decides
     float exitTime = -1.0f;           // normalized time of the source state; below 0 for none
     float offset = 0.0f;              // normalized time the destination starts at
     bool canTransitionToSelf = true;  // any-state transitions only: may restart the current state

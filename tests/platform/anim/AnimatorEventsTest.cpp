@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AnimatorRig.h"
 
 namespace {
@@ -22,16 +24,19 @@ struct OneShotCase {
     std::vector<std::int64_t> frames;  // the frame each of the four events arrives in
 };
 
+void PrintTo(const OneShotCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OneShotEventsTest : public testing::TestWithParam<OneShotCase> {};
 
 TEST_P(OneShotEventsTest, EachEventArrivesOnceInOrderInTheFrameThatReachesIt) {
     const OneShotCase& c = GetParam();
     HeadlessWorld world(qf::test::Step(c.step));
-    Figure figure(OneState({.length = 1.0f,
-                            .events = {{0.0f, "Start", 0.0f},
-                                       {0.25f, "A", 1.5f},
-                                       {0.5f, "B", -2.0f},
-                                       {1.0f, "End", 3.0f}}}));
+    Figure figure(OneState(
+        {.length = 1.0f,
+         .events = {
+             {0.0f, "Start", 0.0f}, {0.25f, "A", 1.5f}, {0.5f, "B", -2.0f}, {1.0f, "End", 3.0f}}}));
     const std::int64_t first = platform::Time::FrameCount() + 1;
     world.StepSeconds(2.0f);
 
@@ -48,10 +53,11 @@ TEST_P(OneShotEventsTest, EachEventArrivesOnceInOrderInTheFrameThatReachesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, OneShotEventsTest,
-                         testing::Values(OneShotCase{"SixtiethOfASecond", 1.0f / 60.0f, {0, 14, 29, 59}},
-                                         OneShotCase{"HalfASecond", 0.5f, {0, 0, 0, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Frames, OneShotEventsTest,
+    testing::Values(OneShotCase{"SixtiethOfASecond", 1.0f / 60.0f, {0, 14, 29, 59}},
+                    OneShotCase{"HalfASecond", 0.5f, {0, 0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LoopCase {
     const char* name;
@@ -61,6 +67,10 @@ struct LoopCase {
     int frames;
     std::vector<int> expected;  // passes each event was raised in
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoopEventsTest : public testing::TestWithParam<LoopCase> {};
 
@@ -92,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnimatorEvents, AHandlerThatStopsTheAnimatorHoldsThePoseAtTheEvent) {
     // The hands freeze at the held pose of a wind-up, even with long frames.
     HeadlessWorld world(qf::test::Step(0.4f));
-    Figure figure(OneState({.length = 1.0f,
-                            .channels = {qf::test::ArmX(1.0f, 1.0f)},
-                            .events = {{0.5f, "Hold"}}}));
+    Figure figure(OneState(
+        {.length = 1.0f, .channels = {qf::test::ArmX(1.0f, 1.0f)}, .events = {{0.5f, "Hold"}}}));
     figure.events->onEvent = [&](std::string_view m) {
         if (m == "Hold") figure.animator->SetSpeed(0.0f);
     };
@@ -116,7 +125,8 @@ TEST(AnimatorEvents, ATriggerSetByAHandlerTakesEffectFromTheEvent) {
     };
     world.StepFrames(1);
     EXPECT_EQ(figure.State(), "Other");
-    EXPECT_NEAR(figure.Normalized(), 0.25f, 1e-5f) << "the rest of the frame plays in the new state";
+    EXPECT_NEAR(figure.Normalized(), 0.25f, 1e-5f)
+        << "the rest of the frame plays in the new state";
     EXPECT_EQ(figure.events->Count("Late"), 0) << "the state was left before this event";
 }
 
@@ -124,10 +134,12 @@ TEST(AnimatorEvents, EventsPastAnExitTimeInTheSameFrameAreNotRaised) {
     HeadlessWorld world(qf::test::Step(0.5f));
     Figure figure(
         {.name = "Chain",
-         .layers = {{.states = {{.name = "Short",
-                                 .clip = {.length = 1.0f, .events = {{0.2f, "Early"}, {0.9f, "Late"}}},
-                                 .transitions = {{.to = "Next", .exitTime = 0.4f}}},
-                                {.name = "Next", .clip = {.length = 1.0f, .events = {{0.0f, "Entered"}}}}}}}});
+         .layers = {
+             {.states = {
+                  {.name = "Short",
+                   .clip = {.length = 1.0f, .events = {{0.2f, "Early"}, {0.9f, "Late"}}},
+                   .transitions = {{.to = "Next", .exitTime = 0.4f}}},
+                  {.name = "Next", .clip = {.length = 1.0f, .events = {{0.0f, "Entered"}}}}}}}});
     world.StepFrames(1);
     EXPECT_EQ(figure.events->Count("Early"), 1);
     EXPECT_EQ(figure.events->Count("Late"), 0);
@@ -146,7 +158,8 @@ TEST(AnimatorEvents, AnEventNoComponentTakesIsLoggedOnce) {
 
 TEST(AnimatorEvents, APlayFromAHandlerEndsTheStepInThePlayedState) {
     HeadlessWorld world(qf::test::Step(0.5f));
-    ControllerDefinition def = OneState({.length = 1.0f, .events = {{0.1f, "Skip"}, {0.3f, "After"}}});
+    ControllerDefinition def =
+        OneState({.length = 1.0f, .events = {{0.1f, "Skip"}, {0.3f, "After"}}});
     Figure figure(def);
     figure.events->onEvent = [&](std::string_view m) {
         if (m == "Skip") figure.animator->Play("Other", 0, 0.75f);

@@ -2,7 +2,8 @@
 // A small figure for the animator tests: "Figure" with an animator and a recorder of the events
 // it receives, a child "Main/Arm" to key, and the controller most tests play:
 //
-//   Idle (loop, 1 s) --"Attack"--> Attack (0.5 s) --exit 1--> Idle;  any state --"Hit"--> Hit (0.5 s)
+//   Idle (loop, 1 s) --"Attack"--> Attack (0.5 s) --exit 1--> Idle;  any state --"Hit"--> Hit (0.5
+//   s)
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ class EventRecorder : public platform::Component {
   public:
     bool ReceiveMessage(std::string_view method, float argument) override {
         auto* animator = GetComponent<platform::anim::Animator>();
-        received.push_back({std::string(method), argument, platform::Time::FrameCount(),
-                            animator ? animator->GetCurrentAnimatorStateInfo(0).normalizedTime : 0});
+        received.push_back(
+            {std::string(method), argument, platform::Time::FrameCount(),
+             animator ? animator->GetCurrentAnimatorStateInfo(0).normalizedTime : 0});
         if (onEvent) onEvent(method);
         return true;
     }
@@ -52,20 +54,22 @@ inline platform::anim::ControllerDefinition FighterDefinition() {
     using namespace platform::anim;
     return {.name = "Fighter",
             .triggers = {"Attack", "Hit", "Unused"},
-            .layers = {{.defaultState = "Idle",
-                        .states = {{.name = "Idle",
-                                    .clip = {.name = "idle", .length = 1.0f, .loop = true,
-                                             .channels = {ArmX(1.0f, 1.0f)}},
-                                    .transitions = {{.to = "Attack", .trigger = "Attack"}}},
-                                   {.name = "Attack",
-                                    .clip = {.name = "attack", .length = 0.5f,
-                                             .channels = {ArmX(0.5f, 10.0f)}},
-                                    .transitions = {{.to = "Idle", .exitTime = 1.0f}}},
-                                   {.name = "Hit",
-                                    .clip = {.name = "hit", .length = 0.5f,
-                                             .channels = {ArmX(0.5f, -10.0f)}},
-                                    .transitions = {{.to = "Idle", .exitTime = 1.0f}}}},
-                        .anyState = {{.to = "Hit", .trigger = "Hit"}}}}};
+            .layers = {
+                {.defaultState = "Idle",
+                 .states =
+                     {{.name = "Idle",
+                       .clip = {.name = "idle",
+                                .length = 1.0f,
+                                .loop = true,
+                                .channels = {ArmX(1.0f, 1.0f)}},
+                       .transitions = {{.to = "Attack", .trigger = "Attack"}}},
+                      {.name = "Attack",
+                       .clip = {.name = "attack", .length = 0.5f, .channels = {ArmX(0.5f, 10.0f)}},
+                       .transitions = {{.to = "Idle", .exitTime = 1.0f}}},
+                      {.name = "Hit",
+                       .clip = {.name = "hit", .length = 0.5f, .channels = {ArmX(0.5f, -10.0f)}},
+                       .transitions = {{.to = "Idle", .exitTime = 1.0f}}}},
+                 .anyState = {{.to = "Hit", .trigger = "Hit"}}}}};
 }
 
 struct Figure {

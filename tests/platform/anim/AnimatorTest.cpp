@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AnimatorRig.h"
 #include "platform/anim/AnimatorSystem.h"
 
@@ -25,6 +27,26 @@ TEST(Animator, StartsInTheDefaultStateAndATriggerChangesIt) {
     EXPECT_FLOAT_EQ(figure.Normalized(), 0.25f) << "the new state plays for the whole frame";
     EXPECT_FALSE(figure.animator->IsTriggerSet(Animator::StringToHash("Attack")))
         << "the transition takes the trigger";
+}
+
+class FrameOrder : public platform::Component {
+  public:
+    void Update() override { order->push_back("Update"); }
+    void LateUpdate() override { order->push_back("LateUpdate"); }
+    std::vector<std::string>* order = nullptr;
+};
+
+TEST(Animator, AdvancesBetweenUpdateAndLateUpdate) {
+    ControllerDefinition def = qf::test::FighterDefinition();
+    def.layers[0].states[0].clip.events = {{0.0f, "Begin"}};
+    HeadlessWorld world(qf::test::Step(kEighth));
+    Figure figure(def);
+    std::vector<std::string> order;
+    figure.object->AddComponent<FrameOrder>()->order = &order;
+    figure.events->onEvent = [&](std::string_view m) { order.emplace_back(m); };
+    world.StepFrames(1);
+    const std::vector<std::string> expected = {"Update", "Begin", "LateUpdate"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST(Animator, ExitTimeReturnsAtTheEndOfTheClip) {
@@ -68,6 +90,10 @@ struct AnyStateCase {
     const char* before;  // trigger that leads to the starting state, or ""
     const char* startState;
 };
+
+void PrintTo(const AnyStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnyStateTest : public testing::TestWithParam<AnyStateCase> {};
 
@@ -196,6 +222,10 @@ struct UnknownCase {
     const char* logged;
 };
 
+void PrintTo(const UnknownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnknownNameTest : public testing::TestWithParam<UnknownCase> {};
 
 TEST_P(UnknownNameTest, IsLoggedOnceAndChangesNothing) {
@@ -213,10 +243,13 @@ TEST_P(UnknownNameTest, IsLoggedOnceAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Names, UnknownNameTest,
     testing::Values(
-        UnknownCase{"TriggerByName", [](Animator& a) { a.SetTrigger("Jump"); }, "no trigger 'Jump'"},
-        UnknownCase{"TriggerByHash", [](Animator& a) { a.SetTrigger(Animator::StringToHash("Jump")); },
+        UnknownCase{"TriggerByName", [](Animator& a) { a.SetTrigger("Jump"); },
+                    "no trigger 'Jump'"},
+        UnknownCase{"TriggerByHash",
+                    [](Animator& a) { a.SetTrigger(Animator::StringToHash("Jump")); },
                     "no trigger #"},
-        UnknownCase{"ResetTrigger", [](Animator& a) { a.ResetTrigger("Jump"); }, "no trigger 'Jump'"},
+        UnknownCase{"ResetTrigger", [](Animator& a) { a.ResetTrigger("Jump"); },
+                    "no trigger 'Jump'"},
         UnknownCase{"StateByName", [](Animator& a) { a.Play("Dance"); }, "no state 'Dance'"},
         UnknownCase{"StateByHash", [](Animator& a) { a.Play(Animator::StringToHash("Dance"), 0); },
                     "no state #"},
@@ -263,6 +296,10 @@ struct OffCase {
     std::function<void(Figure&, bool)> setOn;
 };
 
+void PrintTo(const OffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SwitchedOffTest : public testing::TestWithParam<OffCase> {};
 
 TEST_P(SwitchedOffTest, DoesNotAdvanceAndComesBackInItsDefaultState) {
@@ -284,7 +321,8 @@ TEST_P(SwitchedOffTest, DoesNotAdvanceAndComesBackInItsDefaultState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SwitchedOffTest,
-    testing::Values(OffCase{"AnimatorDisabled", [](Figure& f, bool on) { f.animator->SetEnabled(on); }},
+    testing::Values(OffCase{"AnimatorDisabled",
+                            [](Figure& f, bool on) { f.animator->SetEnabled(on); }},
                     OffCase{"ObjectInactive", [](Figure& f, bool on) { f.object->SetActive(on); }},
                     OffCase{"ParentInactive",
                             [](Figure& f, bool on) {
@@ -337,7 +375,8 @@ TEST(Animator, LaterLayersWriteOverEarlierOnesAndPlayFindsTheLayer) {
         {.name = "Arms",
          .defaultState = "Rest",
          .states = {{.name = "Rest", .clip = {.length = 1.0f, .loop = true}},
-                    {.name = "Wave", .clip = {.length = 1.0f, .channels = {qf::test::ArmX(1.0f, -4.0f)}}}}});
+                    {.name = "Wave",
+                     .clip = {.length = 1.0f, .channels = {qf::test::ArmX(1.0f, -4.0f)}}}}});
     HeadlessWorld world(qf::test::Step(kEighth));
     Figure figure(def);
     world.StepFrames(2);

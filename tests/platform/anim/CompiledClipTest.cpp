@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/anim/CompiledClip.h"
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 using namespace platform::anim;
 
 Channel Keys(Interpolation interpolation, std::vector<Key> keys) {
-    return {.path = "", .property = Property::LocalPosition, .keys = std::move(keys),
+    return {.path = "",
+            .property = Property::LocalPosition,
+            .keys = std::move(keys),
             .interpolation = interpolation};
 }
 
@@ -18,6 +22,10 @@ struct SampleCase {
     float time;
     float expected;  // first component
 };
+
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SampleTest : public testing::TestWithParam<SampleCase> {};
 
@@ -40,24 +48,37 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"StepHoldsTheEarlierKey", Interpolation::Step, kRamp, 0.99f, 0.0f},
         SampleCase{"StepTakesTheKeyAtItsTime", Interpolation::Step, kRamp, 1.0f, 10.0f},
         // Two keys with flat ends make a smoothstep: 3s² - 2s³ at s = 0.25.
-        SampleCase{"CurveEasesOutOfTheFirstKey", Interpolation::Curve, {{0.0f, {0}}, {1.0f, {1}}},
-                   0.25f, 0.15625f},
-        SampleCase{"CurveMidwayIsTheMean", Interpolation::Curve, {{0.0f, {0}}, {1.0f, {1}}}, 0.5f,
-                   0.5f},
+        SampleCase{"CurveEasesOutOfTheFirstKey",
+                   Interpolation::Curve,
+                   {{0.0f, {0}}, {1.0f, {1}}},
+                   0.25f,
+                   0.15625f},
+        SampleCase{
+            "CurveMidwayIsTheMean", Interpolation::Curve, {{0.0f, {0}}, {1.0f, {1}}}, 0.5f, 0.5f},
         SampleCase{"CurvePassesThroughInnerKeys", Interpolation::Curve, kRamp, 1.0f, 10.0f},
         // Inner key on a straight line: its tangent is the line's slope, so the curve is the line.
-        SampleCase{"CurveKeepsAStraightRunStraight", Interpolation::Curve,
-                   {{0.0f, {0}}, {1.0f, {1}}, {2.0f, {2}}, {3.0f, {3}}}, 1.5f, 1.5f},
-        SampleCase{"KeysGivenOutOfOrderAreSorted", Interpolation::Linear,
-                   {{2.0f, {0}}, {0.0f, {0}}, {1.0f, {10}}}, 0.5f, 5.0f},
-        SampleCase{"TwoKeysAtOneTimeJump", Interpolation::Linear,
-                   {{0.0f, {0}}, {1.0f, {0}}, {1.0f, {5}}, {2.0f, {5}}}, 1.5f, 5.0f}),
+        SampleCase{"CurveKeepsAStraightRunStraight",
+                   Interpolation::Curve,
+                   {{0.0f, {0}}, {1.0f, {1}}, {2.0f, {2}}, {3.0f, {3}}},
+                   1.5f,
+                   1.5f},
+        SampleCase{"KeysGivenOutOfOrderAreSorted",
+                   Interpolation::Linear,
+                   {{2.0f, {0}}, {0.0f, {0}}, {1.0f, {10}}},
+                   0.5f,
+                   5.0f},
+        SampleCase{"TwoKeysAtOneTimeJump",
+                   Interpolation::Linear,
+                   {{0.0f, {0}}, {1.0f, {0}}, {1.0f, {5}}, {2.0f, {5}}},
+                   1.5f,
+                   5.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompiledClip, InterpolatesEveryComponent) {
-    const CompiledChannel channel = CompileChannel(
-        {.property = Property::MaterialColor, .keys = {{0.0f, {0, 1, 0, 1}}, {1.0f, {1, 0, 0.5f, 0}}}},
-        3);
+    const CompiledChannel channel =
+        CompileChannel({.property = Property::MaterialColor,
+                        .keys = {{0.0f, {0, 1, 0, 1}}, {1.0f, {1, 0, 0.5f, 0}}}},
+                       3);
     const Value v = Sample(channel, 0.5f);
     EXPECT_EQ(channel.binding, 3);
     EXPECT_FLOAT_EQ(v[0], 0.5f);
@@ -67,10 +88,10 @@ TEST(CompiledClip, InterpolatesEveryComponent) {
 }
 
 TEST(CompiledClip, ActiveFlagsAreAlwaysStepped) {
-    const CompiledChannel channel = CompileChannel(
-        {.property = Property::Active, .keys = {{0.0f, {0}}, {1.0f, {1}}},
-         .interpolation = Interpolation::Curve},
-        0);
+    const CompiledChannel channel = CompileChannel({.property = Property::Active,
+                                                    .keys = {{0.0f, {0}}, {1.0f, {1}}},
+                                                    .interpolation = Interpolation::Curve},
+                                                   0);
     EXPECT_EQ(Sample(channel, 0.9f)[0], 0.0f);
     EXPECT_EQ(Sample(channel, 1.0f)[0], 1.0f);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "AnimatorRig.h"
@@ -25,8 +27,9 @@ struct Rig {
     explicit Rig(std::vector<Channel> channels) {
         animator->SetController(AnimatorController::Build(
             {.name = "Keys",
-             .layers = {{.states = {{.name = "Keyed",
-                                     .clip = {.length = 1.0f, .channels = std::move(channels)}}}}}}));
+             .layers = {
+                 {.states = {{.name = "Keyed",
+                              .clip = {.length = 1.0f, .channels = std::move(channels)}}}}}}));
         animator->SetSpeed(0.0f);
     }
     // Samples the clip at `seconds` through the animator.
@@ -43,6 +46,10 @@ struct PropertyCase {
     std::function<std::array<float, 4>(Rig&)> read;
     std::array<float, 4> expected;
 };
+
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyedPropertyTest : public testing::TestWithParam<PropertyCase> {};
 
@@ -63,33 +70,44 @@ INSTANTIATE_TEST_SUITE_P(
     Properties, KeyedPropertyTest,
     testing::Values(
         PropertyCase{"PositionLinear",
-                     {.path = "Main/Arm", .property = Property::LocalPosition,
+                     {.path = "Main/Arm",
+                      .property = Property::LocalPosition,
                       .keys = {{0.0f, {0, 0, 0}}, {1.0f, {4, 8, -4}}}},
-                     0.25f, [](Rig& r) { return Vec(r.arm->transform().LocalPosition()); },
+                     0.25f,
+                     [](Rig& r) { return Vec(r.arm->transform().LocalPosition()); },
                      {1, 2, -1, 0}},
         PropertyCase{"PositionCurve",
-                     {.path = "Main/Arm", .property = Property::LocalPosition,
+                     {.path = "Main/Arm",
+                      .property = Property::LocalPosition,
                       .keys = {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}},
                       .interpolation = Interpolation::Curve},
-                     0.25f, [](Rig& r) { return Vec(r.arm->transform().LocalPosition()); },
+                     0.25f,
+                     [](Rig& r) { return Vec(r.arm->transform().LocalPosition()); },
                      {0, 0.15625f, 0, 0}},
         PropertyCase{"RotationAboutY",
-                     {.path = "Main/Arm", .property = Property::LocalEulerAngles,
+                     {.path = "Main/Arm",
+                      .property = Property::LocalEulerAngles,
                       .keys = {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}}},
-                     0.5f, [](Rig& r) { return Vec(r.arm->transform().LocalEulerAngles()); },
+                     0.5f,
+                     [](Rig& r) { return Vec(r.arm->transform().LocalEulerAngles()); },
                      {0, 45, 0, 0}},
         PropertyCase{"RotationPastHalfATurn",
-                     {.path = "Main/Arm", .property = Property::LocalEulerAngles,
+                     {.path = "Main/Arm",
+                      .property = Property::LocalEulerAngles,
                       .keys = {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 360}}}},
-                     0.75f, [](Rig& r) { return Vec(r.arm->transform().LocalEulerAngles()); },
+                     0.75f,
+                     [](Rig& r) { return Vec(r.arm->transform().LocalEulerAngles()); },
                      {0, 0, 270, 0}},
         PropertyCase{"ScaleOfTheObjectItself",
-                     {.path = "", .property = Property::LocalScale,
+                     {.path = "",
+                      .property = Property::LocalScale,
                       .keys = {{0.0f, {1, 1, 1}}, {1.0f, {3, 2, 1}}}},
-                     0.5f, [](Rig& r) { return Vec(r.figure->transform().LocalScale()); },
+                     0.5f,
+                     [](Rig& r) { return Vec(r.figure->transform().LocalScale()); },
                      {2, 1.5f, 1, 0}},
         PropertyCase{"MaterialColour",
-                     {.path = "Main/Arm", .property = Property::MaterialColor,
+                     {.path = "Main/Arm",
+                      .property = Property::MaterialColor,
                       .keys = {{0.0f, {1, 0, 0, 1}}, {1.0f, {0, 0, 1, 0}}}},
                      0.5f,
                      [](Rig& r) {
@@ -98,30 +116,35 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {0.5f, 0, 0.5f, 0.5f}},
         PropertyCase{"MaterialFloat",
-                     {.path = "Main/Arm", .property = Property::MaterialFloat,
-                      .keys = {{0.0f, {0}}, {1.0f, {2}}}, .materialProperty = "_Glow"},
+                     {.path = "Main/Arm",
+                      .property = Property::MaterialFloat,
+                      .keys = {{0.0f, {0}}, {1.0f, {2}}},
+                      .materialProperty = "_Glow"},
                      0.25f,
                      [](Rig& r) {
-                         return std::array<float, 4>{r.renderer->sharedMaterial()->GetFloat("_Glow"),
-                                                     0, 0, 0};
+                         return std::array<float, 4>{
+                             r.renderer->sharedMaterial()->GetFloat("_Glow"), 0, 0, 0};
                      },
                      {0.5f, 0, 0, 0}},
-        PropertyCase{"ActiveOffBeforeItsKey",
-                     {.path = "Main/Flag", .property = Property::Active,
-                      .keys = {{0.0f, {0}}, {0.5f, {1}}}},
-                     0.49f, [](Rig& r) { return std::array<float, 4>{r.flag->ActiveSelf() ? 1.f : 0.f}; },
-                     {0, 0, 0, 0}},
-        PropertyCase{"ActiveOnFromItsKey",
-                     {.path = "Main/Flag", .property = Property::Active,
-                      .keys = {{0.0f, {0}}, {0.5f, {1}}}},
-                     0.5f, [](Rig& r) { return std::array<float, 4>{r.flag->ActiveSelf() ? 1.f : 0.f}; },
-                     {1, 0, 0, 0}}),
+        PropertyCase{
+            "ActiveOffBeforeItsKey",
+            {.path = "Main/Flag", .property = Property::Active, .keys = {{0.0f, {0}}, {0.5f, {1}}}},
+            0.49f,
+            [](Rig& r) { return std::array<float, 4>{r.flag->ActiveSelf() ? 1.f : 0.f}; },
+            {0, 0, 0, 0}},
+        PropertyCase{
+            "ActiveOnFromItsKey",
+            {.path = "Main/Flag", .property = Property::Active, .keys = {{0.0f, {0}}, {0.5f, {1}}}},
+            0.5f,
+            [](Rig& r) { return std::array<float, 4>{r.flag->ActiveSelf() ? 1.f : 0.f}; },
+            {1, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropertyBinding, AnimatingAMaterialLeavesOtherUsersOfItAlone) {
     HeadlessWorld world;
     auto shared = std::make_shared<Material>();
-    Rig rig({{.path = "Main/Arm", .property = Property::MaterialColor,
+    Rig rig({{.path = "Main/Arm",
+              .property = Property::MaterialColor,
               .keys = {{0.0f, {0, 1, 0, 1}}}}});
     rig.renderer->SetSharedMaterial(shared);
     auto* other = platform::GameObject::Create("Other")->AddComponent<MeshRenderer>();
@@ -135,7 +158,8 @@ TEST(PropertyBinding, AMissingTargetIsLoggedAtBindAndTheOthersStillPlay) {
     HeadlessWorld world;
     Rig rig({{.path = "Main/Leg", .property = Property::LocalPosition, .keys = {{0.0f, {9, 9, 9}}}},
              {.path = "Main/Flag", .property = Property::MaterialFloat, .keys = {{0.0f, {1}}}},
-             {.path = "Main/Arm", .property = Property::LocalPosition,
+             {.path = "Main/Arm",
+              .property = Property::LocalPosition,
               .keys = {{0.0f, {0, 0, 0}}, {1.0f, {2, 0, 0}}}}});
     rig.At(world, 0.5f);
     rig.At(world, 1.0f);
@@ -146,10 +170,12 @@ TEST(PropertyBinding, AMissingTargetIsLoggedAtBindAndTheOthersStillPlay) {
 
 TEST(PropertyBinding, ADestroyedTargetIsSkipped) {
     HeadlessWorld world;
-    Rig rig({{.path = "Main/Arm", .property = Property::MaterialColor, .keys = {{0.0f, {0, 0, 0, 1}}}},
-             {.path = "Main/Arm", .property = Property::LocalScale, .keys = {{0.0f, {2, 2, 2}}}},
-             {.path = "Main/Flag", .property = Property::LocalPosition,
-              .keys = {{0.0f, {0, 0, 0}}, {1.0f, {1, 0, 0}}}}});
+    Rig rig(
+        {{.path = "Main/Arm", .property = Property::MaterialColor, .keys = {{0.0f, {0, 0, 0, 1}}}},
+         {.path = "Main/Arm", .property = Property::LocalScale, .keys = {{0.0f, {2, 2, 2}}}},
+         {.path = "Main/Flag",
+          .property = Property::LocalPosition,
+          .keys = {{0.0f, {0, 0, 0}}, {1.0f, {1, 0, 0}}}}});
     rig.At(world, 0.0f);
     platform::GameObject::Destroy(rig.arm);
     world.StepFrames(1);
@@ -159,8 +185,9 @@ TEST(PropertyBinding, ADestroyedTargetIsSkipped) {
 
 TEST(PropertyBinding, AClipThatHidesItsOwnObjectStopsTheAnimator) {
     HeadlessWorld world;
-    Rig rig({{.path = "", .property = Property::Active, .keys = {{0.0f, {0}}}},
-             {.path = "Main/Arm", .property = Property::LocalPosition, .keys = {{0.0f, {5, 0, 0}}}}});
+    Rig rig(
+        {{.path = "", .property = Property::Active, .keys = {{0.0f, {0}}}},
+         {.path = "Main/Arm", .property = Property::LocalPosition, .keys = {{0.0f, {5, 0, 0}}}}});
     rig.At(world, 0.0f);
     EXPECT_FALSE(rig.figure->ActiveSelf());
     world.StepFrames(2);
