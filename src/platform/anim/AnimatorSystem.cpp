@@ -52,7 +52,8 @@ void AnimatorSystem::Remove(Animator* animator) {
     r.list[static_cast<std::size_t>(animator->systemIndex_)] = nullptr;
     animator->systemIndex_ = -1;
     --r.live;
-    Compact();
+    // Holes are closed in bulk, so tearing down a crowd stays linear.
+    if (r.list.size() > 2 * r.live + 16) Compact();
 }
 
 void AnimatorSystem::StepAll(float deltaTime) {

@@ -53,9 +53,15 @@ Value Sample(const CompiledChannel& channel, float time) {
     if (time <= times.front()) return channel.values.front();
     if (time >= times.back()) return channel.values.back();
 
-    // The first key after `time`; the segment runs from the key before it.
-    const auto next = std::upper_bound(times.begin(), times.end(), time);
-    const std::size_t i1 = static_cast<std::size_t>(next - times.begin());
+    // The first key after `time`; the segment runs from the key before it. Clips have a handful
+    // of keys a channel, where a straight scan beats a binary search.
+    std::size_t i1 = 1;
+    if (times.size() <= 8) {
+        while (times[i1] <= time) ++i1;
+    } else {
+        i1 = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) -
+                                      times.begin());
+    }
     const std::size_t i0 = i1 - 1;
     const Value& v0 = channel.values[i0];
     const Value& v1 = channel.values[i1];
