@@ -4,7 +4,6 @@
 // (goal: none once warm).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "support/CountingAllocator.h"
 
@@ -132,16 +130,4 @@ BENCHMARK(BM_EngineFrameWithCrowd)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    platform::SetLogSink(
-        [](const platform::LogLine& line) {
-            if (line.level != platform::LogLevel::Info)
-                std::fprintf(stderr, "%s\n", line.text.c_str());
-        },
-        false);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

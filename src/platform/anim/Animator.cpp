@@ -91,31 +91,26 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 // ---- parameters and states ----------------------------------------------------------------------
 
 void Animator::SetTrigger(int hash) {
-    const int index = controller_ ? controller_->FindTrigger(hash) : -1;
-    if (index < 0) return ReportUnknown("trigger", hash, {});
-    triggers_[static_cast<std::size_t>(index)] = 1;
-    ++changes_;
+    WriteTrigger(hash, {}, 1);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    const int hash = StringToHash(name);
-    if (!controller_ || controller_->FindTrigger(hash) < 0)
-        return ReportUnknown("trigger", hash, name);
-    SetTrigger(hash);
+    WriteTrigger(StringToHash(name), name, 1);
 }
 
 void Animator::ResetTrigger(int hash) {
-    const int index = controller_ ? controller_->FindTrigger(hash) : -1;
-    if (index < 0) return ReportUnknown("trigger", hash, {});
-    triggers_[static_cast<std::size_t>(index)] = 0;
-    ++changes_;
+    WriteTrigger(hash, {}, 0);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    const int hash = StringToHash(name);
-    if (!controller_ || controller_->FindTrigger(hash) < 0)
-        return ReportUnknown("trigger", hash, name);
-    ResetTrigger(hash);
+    WriteTrigger(StringToHash(name), name, 0);
+}
+
+void Animator::WriteTrigger(int hash, std::string_view name, char value) {
+    const int index = controller_ ? controller_->FindTrigger(hash) : -1;
+    if (index < 0) return ReportUnknown("trigger", hash, name);
+    triggers_[static_cast<std::size_t>(index)] = value;
+    ++changes_;
 }
 
 bool Animator::IsTriggerSet(int hash) const {
@@ -189,6 +184,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const float length = state.clip.length;
     return {state.hash, length > 0.0f ? static_cast<float>(s.time / length) : 1.0f, length,
             state.clip.loop};
+}
+
+const std::string& Animator::CurrentStateName(int layer) const {
+    static const std::string none;
+    if (layer < 0 || layer >= LayerCount()) return none;
+    return CurrentState(static_cast<std::size_t>(layer)).name;
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------------

@@ -63,6 +63,8 @@ class Animator : public Component {
 
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // For previews and logs; "" for a layer that does not exist.
+    const std::string& CurrentStateName(int layer) const;
 
     bool keepStateOnDisable = false;
 
@@ -81,6 +83,7 @@ class Animator : public Component {
         std::int64_t nextEvent = 0;  // the next event to raise, counted over loop passes
     };
 
+    void WriteTrigger(int hash, std::string_view name, char value);
     const CompiledState& CurrentState(std::size_t layer) const;
     void ResetState();
     void Enter(std::size_t layer, int state, double time);

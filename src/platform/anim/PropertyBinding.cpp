@@ -70,41 +70,36 @@ PropertyBinding ResolveBinding(const BindingTarget& target, Transform& root,
 bool WriteBinding(const PropertyBinding& binding, const Value& v) {
     switch (binding.property) {
         case Property::LocalPosition:
-            if (Transform* t = binding.transform.Get()) {
-                t->SetLocalPosition({v[0], v[1], v[2]});
-                return true;
-            }
-            return false;
         case Property::LocalEulerAngles:
-            if (Transform* t = binding.transform.Get()) {
-                t->SetLocalEulerAngles({v[0], v[1], v[2]});
-                return true;
+        case Property::LocalScale: {
+            Transform* t = binding.transform.Get();
+            if (!t) return false;
+            const glm::vec3 value(v[0], v[1], v[2]);
+            if (binding.property == Property::LocalPosition) {
+                t->SetLocalPosition(value);
+            } else if (binding.property == Property::LocalScale) {
+                t->SetLocalScale(value);
+            } else {
+                t->SetLocalEulerAngles(value);
             }
-            return false;
-        case Property::LocalScale:
-            if (Transform* t = binding.transform.Get()) {
-                t->SetLocalScale({v[0], v[1], v[2]});
-                return true;
-            }
-            return false;
-        case Property::Active:
-            if (GameObject* o = binding.object.Get()) {
-                o->SetActive(v[0] >= 0.5f);
-                return true;
-            }
-            return false;
+            return true;
+        }
+        case Property::Active: {
+            GameObject* o = binding.object.Get();
+            if (o) o->SetActive(v[0] >= 0.5f);
+            return o != nullptr;
+        }
         case Property::MaterialColor:
-            if (render::MeshRenderer* r = binding.renderer.Get()) {
+        case Property::MaterialFloat: {
+            render::MeshRenderer* r = binding.renderer.Get();
+            if (!r) return false;
+            if (binding.property == Property::MaterialColor) {
                 r->material()->SetColor(*binding.materialProperty, Color(v[0], v[1], v[2], v[3]));
-                return true;
-            }
-            return false;
-        case Property::MaterialFloat:
-            if (render::MeshRenderer* r = binding.renderer.Get()) {
+            } else {
                 r->material()->SetFloat(*binding.materialProperty, v[0]);
-                return true;
             }
-            return false;
+            return true;
+        }
     }
     return false;
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "AnimatorRig.h"
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Hash.h"
-#include "support/HeadlessWorld.h"
 
 namespace {
 
@@ -75,10 +74,6 @@ struct FaultCase {
     int states;       // kept in layer 0
     int transitions;  // kept from state 0 and any state together
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ControllerFaultTest : public testing::TestWithParam<FaultCase> {};
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "AnimatorRig.h"
 
 namespace {
@@ -23,10 +21,6 @@ struct OneShotCase {
     float step;
     std::vector<std::int64_t> frames;  // the frame each of the four events arrives in
 };
-
-void PrintTo(const OneShotCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OneShotEventsTest : public testing::TestWithParam<OneShotCase> {};
 
@@ -67,10 +61,6 @@ struct LoopCase {
     int frames;
     std::vector<int> expected;  // passes each event was raised in
 };
-
-void PrintTo(const LoopCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class LoopEventsTest : public testing::TestWithParam<LoopCase> {};
 

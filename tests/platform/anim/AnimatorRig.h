@@ -4,7 +4,9 @@
 //
 //   Idle (loop, 1 s) --"Attack"--> Attack (0.5 s) --exit 1--> Idle;  any state --"Hit"--> Hit (0.5
 //   s)
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,13 +90,7 @@ struct Figure {
         animator->SetController(platform::anim::AnimatorController::Build(definition));
     }
 
-    std::string State() const {
-        const auto info = animator->GetCurrentAnimatorStateInfo(0);
-        for (const auto& s : animator->Controller()->Layers()[0].states) {
-            if (s.hash == info.shortNameHash) return s.name;
-        }
-        return "?";
-    }
+    std::string State() const { return animator->CurrentStateName(0); }
     float Normalized() const { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
     float ArmX() const { return arm->LocalPosition().x; }
 };
@@ -106,3 +102,12 @@ inline HeadlessWorld::Options Step(float seconds) {
 }
 
 }  // namespace qf::test
+
+namespace {
+// Failing table cases print as their name. The tables live in each test file's unnamed namespace,
+// which is this one, so the lookup finds it.
+template <typename Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os) {
+    return os << c.name;
+}
+}  // namespace

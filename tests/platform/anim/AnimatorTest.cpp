@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "AnimatorRig.h"
 #include "platform/anim/AnimatorSystem.h"
 
@@ -90,10 +88,6 @@ struct AnyStateCase {
     const char* before;  // trigger that leads to the starting state, or ""
     const char* startState;
 };
-
-void PrintTo(const AnyStateCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AnyStateTest : public testing::TestWithParam<AnyStateCase> {};
 
@@ -222,10 +216,6 @@ struct UnknownCase {
     const char* logged;
 };
 
-void PrintTo(const UnknownCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class UnknownNameTest : public testing::TestWithParam<UnknownCase> {};
 
 TEST_P(UnknownNameTest, IsLoggedOnceAndChangesNothing) {
@@ -295,10 +285,6 @@ struct OffCase {
     const char* name;
     std::function<void(Figure&, bool)> setOn;
 };
-
-void PrintTo(const OffCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SwitchedOffTest : public testing::TestWithParam<OffCase> {};
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "AnimatorRig.h"
 
 #include "platform/anim/CompiledClip.h"
 
@@ -22,10 +22,6 @@ struct SampleCase {
     float time;
     float expected;  // first component
 };
-
-void PrintTo(const SampleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SampleTest : public testing::TestWithParam<SampleCase> {};
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "AnimatorRig.h"
@@ -46,10 +44,6 @@ struct PropertyCase {
     std::function<std::array<float, 4>(Rig&)> read;
     std::array<float, 4> expected;
 };
-
-void PrintTo(const PropertyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class KeyedPropertyTest : public testing::TestWithParam<PropertyCase> {};
 
