@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "AnimatorRig.h"
 
 namespace {
@@ -62,18 +64,22 @@ struct LoopCase {
     std::vector<int> expected;  // passes each event was raised in
 };
 
+std::string EventName(std::size_t i) {
+    return fmt::format("E{}", i);
+}
+
 class LoopEventsTest : public testing::TestWithParam<LoopCase> {};
 
 TEST_P(LoopEventsTest, EachEventArrivesOncePerPassEvenWhenAFrameWraps) {
     const LoopCase& c = GetParam();
     Clip clip{.length = c.length, .loop = true};
     for (std::size_t i = 0; i < c.eventTimes.size(); ++i)
-        clip.events.push_back({c.eventTimes[i], "E" + std::to_string(i)});
+        clip.events.push_back({c.eventTimes[i], EventName(i)});
     HeadlessWorld world(qf::test::Step(c.step));
     Figure figure(OneState(clip));
     world.StepFrames(c.frames);
     for (std::size_t i = 0; i < c.eventTimes.size(); ++i)
-        EXPECT_EQ(figure.events->Count("E" + std::to_string(i)), c.expected[i]) << "event " << i;
+        EXPECT_EQ(figure.events->Count(EventName(i)), c.expected[i]) << "event " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
