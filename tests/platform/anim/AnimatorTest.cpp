@@ -330,15 +330,22 @@ TEST(Animator, KeepStateOnDisableResumesWhereItStopped) {
     EXPECT_FLOAT_EQ(figure.Normalized(), 0.5f);
 }
 
-TEST(Animator, ADestroyedFigureStopsAdvancingAndLeavesTheList) {
+TEST(Animator, AFigureDestroyedThisFrameNoLongerAdvancesAndLeavesTheList) {
+    ControllerDefinition def = qf::test::FighterDefinition();
+    def.layers[0].states[0].clip.events = {{0.0f, "Begin"}};
     HeadlessWorld world(qf::test::Step(kEighth));
     const std::size_t before = AnimatorSystem::Count();
-    Figure figure;
+    auto* holder = platform::GameObject::Create("Holder");
+    Figure figure(def, &holder->transform());
+    int raised = 0;
+    figure.events->onEvent = [&](std::string_view) { ++raised; };
     EXPECT_EQ(AnimatorSystem::Count(), before + 1);
+
+    platform::GameObject::Destroy(holder);  // gone at the end of the frame, after animation
     world.StepFrames(1);
-    platform::GameObject::Destroy(figure.object);
-    world.StepFrames(3);
+    EXPECT_EQ(raised, 0);
     EXPECT_EQ(AnimatorSystem::Count(), before);
+    world.StepFrames(2);
 }
 
 TEST(Animator, ACopyPlaysOnItsOwnTree) {
