@@ -47,8 +47,8 @@ class Component : public Object {
     virtual bool ReceiveMessage(std::string_view method, float argument);
 
     // The physics phase calls this once when one of this object's colliders starts touching
-    // `other` and at least one of the two is a trigger.
-    virtual void OnTriggerEnter(physics::Collider& other) { (void)other; }
+    // `other`, one of the two being a trigger and one moved by a body; not again while they touch.
+    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
 
     // Copying for Instantiate. Components that can be copied override Clone (see
     // QF_COMPONENT_CLONE) and, when they point into their own object tree, RemapReferences.

@@ -1,5 +1,8 @@
 #include "platform/physics/BulletQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 
@@ -41,32 +44,58 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     std::size_t first_;
 };
 
-struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(const QueryFilter& filter, float length, std::vector<RaycastHit>& out)
-        : filter_(filter), length_(length), out_(out) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* c =
-            ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && Passes(*c, filter_);
+// Walks the tree along the sweep and casts against each box whose bounds it crosses. The
+// library's own sweep uses conservative advancement, which suits rotating shapes; ours only
+// translate, and the linear cast is exact for that and several times cheaper.
+struct SweepCallback final : btBroadphaseRayCallback {
+    SweepCallback(const btBoxShape& box, const btTransform& from, const btTransform& to,
+                  float length, const QueryFilter& filter, std::vector<RaycastHit>& out)
+        : box_(box), from_(from), to_(to), length_(length), filter_(filter), out_(out) {
+        box.getAabb(btTransform(from.getBasis()), boundsMin_, boundsMax_);
+        const btVector3 motion = to.getOrigin() - from.getOrigin();
+        const btVector3 unit = motion.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
+        }
+        m_lambda_max = unit.dot(motion);
     }
 
-    // Every hit is kept, so the closest fraction stays at 1 and no object is skipped for being
-    // farther than one already found.
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        Collider* c = ColliderOf(result.m_hitCollisionObject);
-        if (!c) return 1;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Collider* c = ColliderOf(object);
+        if (!c || !Passes(*c, filter_)) return true;
+        const auto* target = static_cast<const btConvexShape*>(object->getCollisionShape());
+        const btTransform& at = object->getWorldTransform();
+        // The tree's bounds are padded; the exact ones turn most near misses away before the cast.
+        btVector3 targetMin, targetMax;
+        target->getAabb(at, targetMin, targetMax);
+        btScalar reach = 1;  // the whole path
+        btVector3 faceNormal;
+        if (!btRayAabb(from_.getOrigin(), to_.getOrigin(), targetMin - boundsMax_,
+                       targetMax - boundsMin_, reach, faceNormal))
+            return true;
+        btVoronoiSimplexSolver simplex;
+        btGjkConvexCast cast(&box_, target, &simplex);
+        btConvexCast::CastResult result;
+        result.m_fraction = 1;
+        if (!cast.calcTimeOfImpact(from_, to_, at, at, result)) return true;
+        if (result.m_fraction >= 1 || result.m_normal.length2() <= btScalar(1e-12)) return true;
         RaycastHit hit;
         hit.collider = c;
-        hit.point = ToGlm(result.m_hitPointLocal);
-        hit.normal = ToGlm(result.m_hitNormalLocal);
-        hit.distance = static_cast<float>(result.m_hitFraction) * length_;
+        hit.point = ToGlm(result.m_hitPoint);
+        hit.normal = ToGlm(result.m_normal.normalized());
+        hit.distance = static_cast<float>(result.m_fraction) * length_;
         out_.push_back(hit);
-        return 1;
+        return true;
     }
 
-    const QueryFilter& filter_;
+    const btBoxShape& box_;
+    btVector3 boundsMin_, boundsMax_;  // the box's bounds about its own centre
+    const btTransform& from_;
+    const btTransform& to_;
     float length_;
+    const QueryFilter& filter_;
     std::vector<RaycastHit>& out_;
 };
 
@@ -86,11 +115,13 @@ void CollectOverlaps(btCollisionWorld& world, btCollisionObject& probe, const Qu
     world.contactTest(&probe, callback);
 }
 
-void CollectSweepHits(const btCollisionWorld& world, const btBoxShape& box, const btTransform& from,
+void CollectSweepHits(btCollisionWorld& world, const btBoxShape& box, const btTransform& from,
                       const btTransform& to, float length, const QueryFilter& filter,
                       std::vector<RaycastHit>& out) {
-    SweepCallback callback(filter, length, out);
-    world.convexSweepTest(&box, from, to, callback);
+    if (!(length > 0.0f)) return;
+    SweepCallback callback(box, from, to, length, filter, out);
+    world.getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), callback, callback.boundsMin_,
+                                   callback.boundsMax_);
 }
 
 }  // namespace platform::physics

@@ -24,7 +24,7 @@ void CollectOverlaps(btCollisionWorld& world, btCollisionObject& probe, const Qu
 // Appends a hit for every collider the box meets on the way from `from` to `to`, `length` apart.
 // A collider met already at the start may or may not be among them: callers that care add the
 // start's overlaps themselves.
-void CollectSweepHits(const btCollisionWorld& world, const btBoxShape& box, const btTransform& from,
+void CollectSweepHits(btCollisionWorld& world, const btBoxShape& box, const btTransform& from,
                       const btTransform& to, float length, const QueryFilter& filter,
                       std::vector<RaycastHit>& out);
 

@@ -22,7 +22,8 @@ class Physics {
 
     // Sweeps a box (centre, half extents, orientation) along `direction` up to `maxDistance` and
     // writes each collider it touches once, with the nearest contact. Colliders the box overlaps
-    // at its start count at distance 0. Returns how many were written.
+    // at its start count at distance 0. An endless sweep stops after 10 km. Returns how many were
+    // written.
     static int BoxCast(const glm::vec3& center, const glm::vec3& halfExtents,
                        const glm::vec3& direction, std::span<RaycastHit> results,
                        const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),

@@ -115,6 +115,17 @@ void PhysicsWorld::EnsureHooks() {
 
 // ---- registration -----------------------------------------------------------------------------
 
+// Order in the lists does not matter, so the last entry fills the gap.
+template <typename T>
+void PhysicsWorld::Unlist(std::vector<T*>& list, T& item) {
+    const auto index = static_cast<std::size_t>(item.worldIndex_);
+    T* last = list.back();
+    list[index] = last;
+    last->worldIndex_ = static_cast<int>(index);
+    list.pop_back();
+    item.worldIndex_ = -1;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     EnsureHooks();
     if (collider.proxy_) return;
@@ -133,12 +144,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     if (!collider.proxy_) return;
     bullet_->world.removeCollisionObject(&collider.proxy_->object);
-    const auto index = static_cast<std::size_t>(collider.worldIndex_);
-    Collider* last = colliders_.back();
-    colliders_[index] = last;
-    last->worldIndex_ = static_cast<int>(index);
-    colliders_.pop_back();
-    collider.worldIndex_ = -1;
+    Unlist(colliders_, collider);
     collider.proxy_.reset();
     contacts_.Forget(collider);
 }
@@ -169,12 +175,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.worldIndex_ < 0) return;
-    const auto index = static_cast<std::size_t>(body.worldIndex_);
-    Rigidbody* last = bodies_.back();
-    bodies_[index] = last;
-    last->worldIndex_ = static_cast<int>(index);
-    bodies_.pop_back();
-    body.worldIndex_ = -1;
+    Unlist(bodies_, body);
 }
 
 // ---- the step ---------------------------------------------------------------------------------

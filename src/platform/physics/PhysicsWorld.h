@@ -59,6 +59,8 @@ class PhysicsWorld {
     struct Moving;
 
     PhysicsWorld();
+    template <typename T>
+    static void Unlist(std::vector<T*>& list, T& item);
     void EnsureHooks();
     void RemoveGone();
     void MoveBodies(float deltaTime);
