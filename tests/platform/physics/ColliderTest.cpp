@@ -98,6 +98,19 @@ TEST_F(ColliderTest, DeactivatedObjectsLeaveAtOnceAndComeBackWhenActivated) {
     EXPECT_EQ(HitsBelow(3, 0), 0);
 }
 
+TEST_F(ColliderTest, ASceneLoadTakesOutWhatItDestroysAndKeepsWhatSurvives) {
+    world.BuildScene("Arena", [] {});
+    Box("arena wall", {});
+    Collider* kept = Box("survivor", {.position = {3, 0, 0}});
+    GameObject::DontDestroyOnLoad(&kept->gameObject());
+
+    world.BuildScene("Next", [] {});
+
+    EXPECT_EQ(HitsBelow(0, 0), 0);
+    EXPECT_EQ(HitsBelow(3, 0), 1);
+    EXPECT_EQ(PhysicsWorld::Instance().ColliderCount(), 1u);
+}
+
 TEST_F(ColliderTest, CopiesKeepTheShapeAndJoinTheWorldOnTheirOwn) {
     BoxCollider* original = Box("template", {.size = {2, 1, 2}, .trigger = true});
     original->SetCenter({0, 0, 1});
