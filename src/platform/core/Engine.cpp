@@ -148,6 +148,7 @@ void Engine::Step(double seconds) {
     RunHooks(FramePhase::Callbacks);
     RunRoutines();
     RunHooks(FramePhase::Animation);
+    RunHooks(FramePhase::Physics);
     RunLateUpdates();
     RunHooks(FramePhase::Render);
     RunDestroys();

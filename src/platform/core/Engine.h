@@ -3,7 +3,8 @@
 // One engine is current at a time; the game runs one, each headless test makes its own.
 //
 // A frame, in order: Input hooks → Start of new components → Update → Callbacks hooks (asset
-// and SDK completions) → routines → Animation hooks → LateUpdate → Render hooks → deferred
+// and SDK completions) → routines → Animation hooks → Physics hooks (colliders follow what the
+// animation moved, bodies move, trigger contacts) → LateUpdate → Render hooks → deferred
 // destroys → scene load completes → EndOfFrame hooks (the preference store commits).
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ namespace platform {
 class Component;
 class GameObject;
 
-enum class FramePhase { Input = 0, Callbacks, Animation, Render, EndOfFrame, Count };
+enum class FramePhase { Input = 0, Callbacks, Animation, Physics, Render, EndOfFrame, Count };
 
 struct HookId {
     int phase = -1;
