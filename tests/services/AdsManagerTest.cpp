@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/PlaceholderRewardedVideo.h"
 #include "platform/sdk/ScriptedRewardedVideo.h"
 #include "services/AttributionTracking.h"
 #include "support/HeadlessWorld.h"
@@ -238,6 +240,62 @@ TEST(AdsManagerStart, APackageThatStartedBeforeTheManagerStillGetsALoadRequest) 
     world.StepFrames(1);
     EXPECT_EQ(sdk->LoadRequests(), 1);
 }
+
+// The wrapper over the desktop package as `--ads` sets it up: one screen asks once everything
+// has settled, and the player sits the whole countdown out before closing.
+struct DesktopCase {
+    const char* name;
+    platform::sdk::PlaceholderFill fill;
+    bool shown;
+    std::vector<std::string> journal;
+    int failedLoads;  // by the time the screen asks, and after its try
+    int failedLoadsAfter;
+    friend void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AdsManagerDesktopTest : public ::testing::TestWithParam<DesktopCase> {};
+
+TEST_P(AdsManagerDesktopTest, TheModePlaysOutAsThePlayerWouldSeeIt) {
+    const DesktopCase& c = GetParam();
+    HeadlessWorld world;
+    auto journal = std::make_shared<Journal>();
+    AttributionTracking::SetSink(std::make_shared<JournalSink>(journal));
+    auto sdk = std::make_shared<platform::sdk::PlaceholderRewardedVideo>(c.fill);
+    world.BuildScene("Loading",
+                     [sdk] { GameObject::Create("AdsManager")->AddComponent<AdsManager>(sdk); });
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(world.CountLogged("Rewarded video failed to load"), c.failedLoads);
+
+    world.BuildScene("Main", [] { GameObject::Create("Shop")->AddComponent<AskingScreen>(); });
+    auto& shop = *GameObject::Find("Shop")->GetComponent<AskingScreen>();
+    const bool shown =
+        AdsManager::Instance()->ShowRewardedVideo(shop, [journal] { journal->push_back("paid"); });
+    EXPECT_EQ(shown, c.shown);
+    world.StepSeconds(5.5f);
+    if (platform::sdk::AdPlaceholderCard* card = sdk->Card()) card->CloseButton().Press();
+    world.StepFrames(2);
+    EXPECT_EQ(*journal, c.journal);
+    EXPECT_EQ(world.CountLogged("Rewarded video failed to load"), c.failedLoadsAfter);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    AttributionTracking::SetSink(nullptr);
+}
+
+using platform::sdk::PlaceholderFill;
+INSTANTIATE_TEST_SUITE_P(
+    AdsModes, AdsManagerDesktopTest,
+    ::testing::Values(
+        DesktopCase{"Fill",
+                    PlaceholderFill::Fill,
+                    true,
+                    {"af_rewarded_show", "af_rewarded_displayed", "paid", "af_rewarded_completed"},
+                    0,
+                    0},
+        // Five retries after the first failure, then only the screen's try asks again.
+        DesktopCase{"NoFill", PlaceholderFill::NoFill, false, {}, 6, 7},
+        // The retry brings a video, but it cannot play; the reload after that fails once more
+        // and its retry succeeds.
+        DesktopCase{"Fail", PlaceholderFill::Fail, true, {"af_rewarded_show"}, 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qf::test

@@ -134,7 +134,10 @@ void AdPlaceholderCard::Update() {
 
 void AdPlaceholderCard::Refresh() {
     const int seconds = static_cast<int>(std::ceil(remaining_));
-    if (Image* ring = ring_.Get()) ring->SetFillAmount(duration_ > 0 ? remaining_ / duration_ : 0);
+    // The ring runs down with the countdown and closes again, full, once the reward is earned.
+    if (Image* ring = ring_.Get()) {
+        ring->SetFillAmount(earned_ || duration_ <= 0 ? 1.0f : remaining_ / duration_);
+    }
     if (seconds == shownSeconds_ && !earned_) return;
     shownSeconds_ = seconds;
     if (Text* number = number_.Get()) number->SetText(earned_ ? "✔" : std::to_string(seconds));
