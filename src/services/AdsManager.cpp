@@ -77,7 +77,9 @@ bool AdsManager::ShowRewardedVideo(const platform::Component& owner,
         if (provider_ && !provider_->IsLoading()) RequestLoad();
         return false;
     }
-    if (pending_) Debug::LogWarning("AdsManager: a new video replaces a reward still pending");
+    // One video at a time: a second show would take the first one's reward away.
+    if (showing_) return false;
+    showing_ = true;
     pending_ = PendingReward{&owner, std::move(onRewarded)};
     provider_->ShowRewardedVideo();
     AttributionTracking::RewardedAdsShow();
@@ -105,6 +107,7 @@ void AdsManager::HandleShowFailed(const AdError& error) {
     Debug::Log("Rewarded video failed to show (" + std::to_string(error.code) + " " +
                error.description + ")");
     pending_.reset();
+    showing_ = false;
     RequestLoad();
 }
 
@@ -126,6 +129,7 @@ void AdsManager::HandleRewarded() {
 void AdsManager::HandleClosed() {
     // Closed before the reward: that show pays nothing, now or later.
     pending_.reset();
+    showing_ = false;
 }
 
 }  // namespace QuorvaneFighter::Scripts::API::Ads

@@ -28,8 +28,9 @@ class AdsManager : public platform::Component {
     static AdsManager* Instance();
 
     // False when no video is ready (then, if none is loading either, a load is requested so a
-    // later try can succeed). Otherwise the video starts and `onRewarded` runs when the player
-    // has watched it to the end, provided `owner` still lives.
+    // later try can succeed) or one is still on screen. Otherwise the video starts and
+    // `onRewarded` runs when the player has watched it to the end, provided `owner` still lives.
+    // Every show ends in the package's closed or show-failed event.
     bool ShowRewardedVideo(const platform::Component& owner, std::function<void()> onRewarded);
 
     // Raised after the asking screen was paid, for whoever else wants to know.
@@ -61,6 +62,7 @@ class AdsManager : public platform::Component {
     std::shared_ptr<platform::sdk::IRewardedVideo> provider_;
     int _retryLoadRewardedVideo = 0;
     std::optional<PendingReward> pending_;
+    bool showing_ = false;  // from a show until its closed or show-failed event
     bool duplicate_ = false;
     bool subscribed_ = false;
     struct PlainSubscription {

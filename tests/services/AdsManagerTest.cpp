@@ -184,6 +184,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UnpaidEnding{"ShowFailed", [](ScriptedRewardedVideo& s) { s.FailShow(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AdsManagerTest, ASecondShowWhileAVideoIsOnScreenIsRefusedAndTheFirstStillPays) {
+    sdk->CompleteLoad();
+    ASSERT_TRUE(Ask(NewScreen("Shop"), "shop gold"));
+    sdk->Open();
+    sdk->CompleteLoad();  // the next video arrives while the first plays
+    EXPECT_FALSE(Ask(NewScreen("LootBox"), "loot boxes"));
+    sdk->Reward();
+    sdk->Close();
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "shop gold"), 1);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "loot boxes"), 0);
+    // Closed: the ready video can be shown now.
+    EXPECT_TRUE(Ask(NewScreen("LootBox"), "loot boxes"));
+}
+
 TEST_F(AdsManagerTest, ARewardForADestroyedScreenIsNeverDelivered) {
     struct Case {
         const char* name;
