@@ -1,5 +1,7 @@
 #include "platform/sdk/PlaceholderRewardedVideo.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Log.h"
 
 namespace platform::sdk {
@@ -89,8 +91,8 @@ void PlaceholderRewardedVideo::ShowRewardedVideo() {
     callbacks.onClicked = [this] { Post([this] { clicked.Invoke(); }); };
     callbacks.onClosed = [this] { Post([this] { closed.Invoke(); }); };
     card_ = AdPlaceholderCard::Show(settings_.countdownSeconds, std::move(callbacks));
-    Debug::Log("Rewarded video placeholder shown for " +
-               std::to_string(settings_.countdownSeconds) + " s");
+    Debug::Log(
+        fmt::format("Rewarded video placeholder shown for {:g} s", settings_.countdownSeconds));
     Post([this] {
         opened.Invoke();
         // The shown video is gone from the package: ask for the next one.
