@@ -1,0 +1,17 @@
+# The fight's content: the player's hands, the hand items' models, the ten enemies with their
+# state machines and hurt boxes, the arenas and the crowd; the animation preview panel; and a
+# program that shows them ("Fighters" scene).
+qf_module(qf_content_fighters content/fighters DEPS qf_core qf_assets qf_render qf_anim qf_physics
+          qf_content_art)
+qf_module(qf_content_arenas content/arenas DEPS qf_content_fighters qf_render qf_anim)
+qf_module(qf_debug debug DEPS qf_core qf_anim qf_ui qf_content_fighters PkgConfig::IMGUI)
+qf_module(qf_content_preview content/preview DEPS qf_content_fighters qf_content_arenas qf_debug
+          qf_app)
+
+add_executable(quorvane-fighters ${CMAKE_SOURCE_DIR}/src/content/preview/main.cpp)
+target_link_libraries(quorvane-fighters PRIVATE qf_content_preview qf_app qf_warnings)
+
+qf_tests(test_content_fighters content/fighters LIBS qf_content_fighters)
+qf_tests(test_content_arenas content/arenas LIBS qf_content_arenas)
+qf_tests(test_debug debug LIBS qf_debug qf_content_arenas)
+qf_tests(test_content_preview content/preview LIBS qf_content_preview)
