@@ -11,7 +11,11 @@ qf_module(qf_content_preview content/preview DEPS qf_content_fighters qf_content
 add_executable(quorvane-fighters ${CMAKE_SOURCE_DIR}/src/content/preview/main.cpp)
 target_link_libraries(quorvane-fighters PRIVATE qf_content_preview qf_app qf_warnings)
 
-qf_tests(test_content_fighters content/fighters LIBS qf_content_fighters)
+qf_tests(test_content_fighters content/fighters LIBS qf_content_fighters nlohmann_json::nlohmann_json)
+# The item files decide which models must exist, so the tests read the source tree's assets.
+if(TARGET test_content_fighters)
+  target_compile_definitions(test_content_fighters PRIVATE QF_SOURCE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+endif()
 qf_tests(test_content_arenas content/arenas LIBS qf_content_arenas)
 qf_tests(test_debug debug LIBS qf_debug qf_content_arenas)
 qf_tests(test_content_preview content/preview LIBS qf_content_preview)
