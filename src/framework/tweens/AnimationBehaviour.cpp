@@ -59,30 +59,28 @@ void AnimationBehaviour::OnDestroy() {
 void AnimationBehaviour::Update() {
     // Run also without subscribers: the run frees what was killed since the last one, which
     // would otherwise stay alive (callbacks and all) until the next tween is played.
-    UpdateEvent_.Invoke();
+    UpdateEvent_.Run();
 }
 
 void AnimationBehaviour::SetListener(int id, std::shared_ptr<BaseAnimation> animation) {
     _animationSaved.Add(id, std::move(animation));
 }
 
-// Unsubscribing only marks the step list, which keeps the animation alive until its run is over,
-// so nothing is destroyed while the registry is being changed.
+// Leaving the runner only marks the animation's pool entry, which keeps it alive until the run is
+// over, so nothing is destroyed while the registry is being changed.
 void AnimationBehaviour::KillAnimation(int id) {
-    _animationSaved.TakeKey(
-        id, [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+    _animationSaved.TakeKey(id, [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::CleanUp(int id) {
     _animationSaved.RemoveIf(
         id, [](const BaseAnimation& a) { return !a.IsPlaying(); },
-        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+        [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::KillAll() {
-    _animationSaved.TakeAllBut(
-        [this](int key) { return IsDontDestroy(key); },
-        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+    _animationSaved.TakeAllBut([this](int key) { return IsDontDestroy(key); },
+                               [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::SetDontDestroy(int id) {

@@ -1,13 +1,14 @@
 #pragma once
 // The one driver that steps every playing animation once per frame. It lives on a surviving
-// object "DOAnimation", keeps the animations registered per key, and on every scene unload puts
-// the time scale back to 1 and kills everything whose key was not marked to survive.
+// object "DOAnimation"; its runner owns and steps the playing animations, its registry finds
+// them by key for kills. On every scene unload it puts the time scale back to 1 and kills
+// everything whose key was not marked to survive.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "framework/tweens/AnimationRegistry.h"
-#include "framework/tweens/AnimationStepList.h"
+#include "framework/tweens/AnimationRunner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -34,7 +35,7 @@ class AnimationBehaviour : public platform::Component {
     void KillAll();
     void SetDontDestroy(int id);
 
-    AnimationStepList& UpdateEvent() { return UpdateEvent_; }
+    AnimationRunner& UpdateEvent() { return UpdateEvent_; }
     std::size_t RegisteredCount(int id) const;
     bool IsRegistered(int id) const { return _animationSaved.Contains(id); }
     bool IsDontDestroy(int id) const;
@@ -48,7 +49,7 @@ class AnimationBehaviour : public platform::Component {
   private:
     void OnSceneUnloaded();
 
-    AnimationStepList UpdateEvent_;
+    AnimationRunner UpdateEvent_;
     AnimationRegistry _animationSaved;
     std::vector<int> _keyDontDestroy;
     platform::Subscription sceneUnloaded_;

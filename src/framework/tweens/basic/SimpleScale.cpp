@@ -1,5 +1,10 @@
 #include "framework/tweens/basic/SimpleScale.h"
 
+#include <typeinfo>
+
+#include "framework/tweens/AnimationRunner.h"
+#include "framework/tweens/basic/TransformTrack.h"
+
 namespace BaseFeatures::DOAnimations::Basic {
 
 SimpleScale::SimpleScale(platform::Transform& target, const glm::vec3& start_,
@@ -8,6 +13,17 @@ SimpleScale::SimpleScale(platform::Transform& target, const glm::vec3& start_,
 
 void SimpleScale::OnUpdate(float evaluate) {
     if (platform::Transform* t = WritableTarget()) t->SetLocalScale(Lerp(evaluate));
+}
+
+void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
+    const BaseAnimation& animation = *self;
+    if (typeid(animation) != typeid(SimpleScale)) {
+        BaseAnimation::JoinRunner(runner, std::move(self));
+        return;
+    }
+    runner.Pool<TransformKind>().Add(
+        std::move(self),
+        TransformKind::Make(m_transform.Get(), start, end, TransformKind::Write::LocalScale));
 }
 
 bool SimpleScale::HideInHierarchy() {

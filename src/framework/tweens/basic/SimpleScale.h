@@ -20,6 +20,7 @@ class SimpleScale : public BaseAnimation {
     const glm::vec3& End() const { return end; }
 
   protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
     // True when the live target's object is inactive in the hierarchy; stops the animation.
     bool HideInHierarchy();
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).

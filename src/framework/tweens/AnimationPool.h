@@ -1,0 +1,166 @@
+#pragma once
+// The playing animations of one kind, in play order: a flat array of timelines (elapsed time,
+// precomputed rate, ease) beside a flat array of the kind's own per-frame data, stepped by a loop
+// that knows the kind, so no animation costs a virtual call or a time read of its own.
+//
+// A kind is a struct with a `Track` (its per-frame data, made at Play) and
+//   static void Apply(Track&, BaseAnimation& owner, float factor)
+// for the shared timeline, or instead, with `kOwnTimeline`,
+//   static void Advance(PoolBase&, std::size_t entry, float deltaTime)
+// for kinds that run their timeline themselves.
+//
+// Anything a step calls back (triggers, completions, updates of free kinds) may play or stop
+// animations and so grow these arrays: no reference into them is held across such a call.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/tweens/BaseAnimation.h"
+#include "framework/tweens/Ease.h"
+
+namespace BaseFeatures {
+
+struct FrameTime {
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+};
+
+struct Timeline {
+    float elapsed = 0.0f;
+    float rate = 1.0f;  // normalized time per second: speed / duration
+    Ease ease;
+    BaseAnimation* owner = nullptr;
+    std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
+    bool unscaled = false;
+    bool triggers = false;
+};
+
+class PoolBase {
+  public:
+    virtual ~PoolBase() = default;
+
+    // Steps the first `end` entries, those that stood when the run began.
+    virtual void Step(std::size_t end, const FrameTime& time) = 0;
+
+    std::size_t Size() const { return timelines_.size(); }
+    std::size_t LivePlays() const { return livePlays_; }
+    bool HasDead() const { return dead_ != 0; }
+    Timeline& TimelineAt(std::size_t entry) { return timelines_[entry]; }
+    const Timeline& TimelineAt(std::size_t entry) const { return timelines_[entry]; }
+    std::uint32_t Plays(std::size_t entry) const { return timelines_[entry].plays; }
+
+    // Played again while playing: restarts the shared timeline with the current settings.
+    void Replay(std::size_t entry);
+    // Takes the animation's settings anew (a setter ran while it plays).
+    void Refresh(std::size_t entry);
+    // Leaves the entry in place and alive until the next collection; its animation takes its
+    // elapsed time back and counts as not subscribed from now on.
+    void MarkDead(std::size_t entry);
+    void MarkAllDead();
+    // Closes the holes of dead entries in order and hands their animations to `graveyard`.
+    void Collect(std::vector<AnimationPtr>& graveyard);
+
+  protected:
+    struct Held {
+        AnimationPtr animation;
+        CurvePtr curve;  // the ease's curve, alive while the entry is
+        bool live = true;
+    };
+
+    static Timeline TimelineOf(BaseAnimation& animation, const AnimationCurve& curve);
+    std::uint32_t Enlist(AnimationPtr animation);
+    virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
+    virtual void DropTracksFrom(std::size_t size) = 0;
+
+    // The shared timeline's rare turns, out of line: triggers and the end of a cycle.
+    static void FireTriggers(BaseAnimation& owner, float elapsed) { owner.Trigger(elapsed); }
+    void EndCycle(std::size_t entry);
+    static void StopOwner(BaseAnimation& owner) { owner.Stop(); }
+
+    std::vector<Timeline> timelines_;
+    std::vector<Held> held_;
+    std::size_t livePlays_ = 0;
+    std::size_t dead_ = 0;
+};
+
+template <typename Kind>
+class AnimationPool final : public PoolBase {
+  public:
+    using Track = typename Kind::Track;
+
+    void Add(AnimationPtr animation, Track track) {
+        tracks_.push_back(std::move(track));
+        Enlist(std::move(animation));
+    }
+
+    Track& TrackAt(std::size_t entry) { return tracks_[entry]; }
+
+    void Step(std::size_t end, const FrameTime& time) override {
+        for (std::size_t i = 0; i < end; ++i) {
+            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) {
+                const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
+                if constexpr (Kind::kOwnTimeline) {
+                    Kind::Advance(*this, i, dt);
+                } else {
+                    StepShared(i, dt);
+                }
+            }
+        }
+    }
+
+  private:
+    // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
+    // adding no time, so a cycle lasts its duration plus one frame.
+    void StepShared(std::size_t i, float dt) {
+        Timeline& t = timelines_[i];
+        const float e = t.elapsed;
+        if (e >= 0.0f && e < 1.0f) {
+            const float next = e + dt * t.rate;
+            t.elapsed = next;
+            if (t.triggers) {
+                FireTriggers(*t.owner, next);
+                Timeline& after = timelines_[i];
+                Kind::Apply(tracks_[i], *after.owner, after.ease(next));
+                return;
+            }
+            Kind::Apply(tracks_[i], *t.owner, t.ease(next));
+            return;
+        }
+        if (e < 0.0f) {
+            t.elapsed = e + dt * t.rate;
+            Kind::Apply(tracks_[i], *t.owner, t.ease(0.0f));
+            return;
+        }
+        EndCycle(i);
+    }
+
+    void MoveTrack(std::size_t from, std::size_t to) override {
+        tracks_[to] = std::move(tracks_[from]);
+    }
+    void DropTracksFrom(std::size_t size) override {
+        tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(size), tracks_.end());
+    }
+
+    std::vector<Track> tracks_;
+};
+
+// Kinds whose data stay on the animation: the step calls the class's own OnUpdate by name, which
+// the compiler binds without a virtual call.
+template <typename A>
+struct OwnDataKind {
+    static constexpr bool kOwnTimeline = false;
+    struct Track {};
+    static void Apply(Track&, BaseAnimation& owner, float factor) {
+        static_cast<A&>(owner).A::OnUpdate(factor);
+    }
+};
+
+// Animations of classes the pools do not know (made by callers): one virtual call a step.
+struct AnyKind {
+    static constexpr bool kOwnTimeline = false;
+    struct Track {};
+    static void Apply(Track&, BaseAnimation& owner, float factor) { owner.OnUpdate(factor); }
+};
+
+}  // namespace BaseFeatures
