@@ -7,7 +7,9 @@ Timeline PoolBase::TimelineOf(BaseAnimation& a, const AnimationCurve& curve) {
     Timeline t;
     t.elapsed = a.elapsedTime;
     t.rate = a.StepRate();
-    t.ease = Ease::For(curve);
+    const Ease ease = Ease::For(curve);
+    t.shape = ease.shape;
+    t.curve = ease.curve;
     t.owner = &a;
     t.unscaled = a.unscaleTime;
     t.triggers = a.OnTriggerMethods != nullptr;
@@ -39,7 +41,8 @@ void PoolBase::Refresh(std::size_t entry) {
     held_[entry].curve = a.curve;
     const Timeline fresh = TimelineOf(a, *a.curve);
     t.rate = fresh.rate;
-    t.ease = fresh.ease;
+    t.shape = fresh.shape;
+    t.curve = fresh.curve;
     t.unscaled = fresh.unscaled;
     t.triggers = fresh.triggers;
 }

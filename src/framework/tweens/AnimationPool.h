@@ -26,14 +26,19 @@ struct FrameTime {
     float unscaled = 0.0f;
 };
 
+// Packed to 32 bytes: the step walks these one after the other.
 struct Timeline {
-    float elapsed = 0.0f;
-    float rate = 1.0f;  // normalized time per second: speed / duration
-    Ease ease;
+    const AnimationCurve* curve = nullptr;  // for keyed shapes; held alive by the pool
     BaseAnimation* owner = nullptr;
+    float elapsed = 0.0f;
+    float rate = 1.0f;        // normalized time per second: speed / duration
     std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
+    EaseShape shape = EaseShape::Keyed;
     bool unscaled = false;
     bool triggers = false;
+
+    BaseFeatures::Ease Ease() const { return {shape, curve}; }
+    float Eased(float t) const { return Ease()(t); }
 };
 
 class PoolBase {
@@ -98,18 +103,24 @@ class AnimationPool final : public PoolBase {
 
     void Step(std::size_t end, const FrameTime& time) override {
         for (std::size_t i = 0; i < end; ++i) {
-            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) {
-                const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
-                if constexpr (Kind::kOwnTimeline) {
-                    Kind::Advance(*this, i, dt);
-                } else {
-                    StepShared(i, dt);
-                }
+            if (timelines_[i].plays == 1) {
+                StepOnce(i, time);
+                continue;
             }
+            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) StepOnce(i, time);
         }
     }
 
   private:
+    void StepOnce(std::size_t i, const FrameTime& time) {
+        const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
+        if constexpr (Kind::kOwnTimeline) {
+            Kind::Advance(*this, i, dt);
+        } else {
+            StepShared(i, dt);
+        }
+    }
+
     // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
     // adding no time, so a cycle lasts its duration plus one frame.
     void StepShared(std::size_t i, float dt) {
@@ -121,15 +132,15 @@ class AnimationPool final : public PoolBase {
             if (t.triggers) {
                 FireTriggers(*t.owner, next);
                 Timeline& after = timelines_[i];
-                Kind::Apply(tracks_[i], *after.owner, after.ease(next));
+                Kind::Apply(tracks_[i], *after.owner, after.Eased(next));
                 return;
             }
-            Kind::Apply(tracks_[i], *t.owner, t.ease(next));
+            Kind::Apply(tracks_[i], *t.owner, t.Eased(next));
             return;
         }
         if (e < 0.0f) {
             t.elapsed = e + dt * t.rate;
-            Kind::Apply(tracks_[i], *t.owner, t.ease(0.0f));
+            Kind::Apply(tracks_[i], *t.owner, t.Eased(0.0f));
             return;
         }
         EndCycle(i);

@@ -98,7 +98,7 @@ void AdvancedAnimation<T>::StepKeyed(PoolBase& pool, std::size_t entry, float de
         const int count = static_cast<int>(keyFrames.size());
         if (frame < count - 1 && elapsed >= keyFrames[static_cast<std::size_t>(frame)].time)
             ++frame;
-        ApplySegment<Leaf>(pool.TimelineAt(entry).ease, elapsed);  // a trigger may move the pool
+        ApplySegment<Leaf>(pool.TimelineAt(entry).Ease(), elapsed);  // a trigger may move the pool
         return;
     }
     if (loop < 0) {

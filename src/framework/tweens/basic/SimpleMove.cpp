@@ -24,10 +24,13 @@ void SimpleMove::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimati
         JoinOwnDataPool<SimpleMove>(runner, std::move(self));
         return;
     }
-    const auto write =
-        _isLocal ? TransformKind::Write::LocalPosition : TransformKind::Write::Position;
-    runner.Pool<TransformKind>().Add(std::move(self),
-                                     TransformKind::Make(m_transform.Get(), start, end, write));
+    if (_isLocal) {
+        using Kind = TransformKind<TransformWrite::LocalPosition>;
+        runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
+    } else {
+        using Kind = TransformKind<TransformWrite::Position>;
+        runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
+    }
 }
 
 void SimpleMove::OnUpdate(float evaluate) {

@@ -21,9 +21,8 @@ void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimat
         BaseAnimation::JoinRunner(runner, std::move(self));
         return;
     }
-    runner.Pool<TransformKind>().Add(
-        std::move(self),
-        TransformKind::Make(m_transform.Get(), start, end, TransformKind::Write::LocalScale));
+    using Kind = TransformKind<TransformWrite::LocalScale>;
+    runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
 }
 
 bool SimpleScale::HideInHierarchy() {
