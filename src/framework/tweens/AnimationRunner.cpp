@@ -26,11 +26,11 @@ void AnimationRunner::Run() {
     } guard{*this};
     const FrameTime time{platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime()};
     // Pools made during the run (a kind's first Play) have no end fixed and wait for the next.
-    ends_.resize(pools_.size());
-    const std::size_t poolCount = pools_.size();
-    for (std::size_t k = 0; k < poolCount; ++k) ends_[k] = pools_[k] ? pools_[k]->Size() : 0;
+    const std::size_t poolCount = order_.size();
+    ends_.resize(poolCount);
+    for (std::size_t k = 0; k < poolCount; ++k) ends_[k] = pools_[order_[k]]->Size();
     for (std::size_t k = 0; k < poolCount; ++k) {
-        if (ends_[k] != 0) pools_[k]->Step(ends_[k], time);
+        if (ends_[k] != 0) pools_[order_[k]]->Step(ends_[k], time);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one owner of the playing animations: a pool per kind, made on a kind's first Play. A run
-// steps every pool once with the frame time read once; it covers the pools as they stood when it
+// The one owner of the playing animations: a pool per kind, made on a kind's first Play here and
+// stepped in that order, animations within a pool in play order. A run steps every pool once with
+// the frame time read once; it covers the pools as they stood when it
 // began (an animation played during the run steps from the next one, one stopped or killed
 // during the run still steps in it when it comes later). Stops and kills only mark; the next
 // run, or the end of the current one, collects, and frees the animations only once every pool is
@@ -25,7 +26,10 @@ class AnimationRunner {
     AnimationPool<Kind>& Pool() {
         const std::size_t id = KindId<Kind>();
         if (id >= pools_.size()) pools_.resize(id + 1);
-        if (!pools_[id]) pools_[id] = std::make_unique<AnimationPool<Kind>>();
+        if (!pools_[id]) {
+            pools_[id] = std::make_unique<AnimationPool<Kind>>();
+            order_.push_back(id);
+        }
         return static_cast<AnimationPool<Kind>&>(*pools_[id]);
     }
 
@@ -45,7 +49,8 @@ class AnimationRunner {
     void Collect();
 
     std::vector<std::unique_ptr<PoolBase>> pools_;  // by kind id; null for kinds not played yet
-    std::vector<std::size_t> ends_;
+    std::vector<std::size_t> order_;                // kind ids in the order their pools were made
+    std::vector<std::size_t> ends_;                 // by position in order_, fixed as a run begins
     std::vector<AnimationPtr> graveyard_;
     bool running_ = false;
     bool collecting_ = false;
