@@ -22,6 +22,11 @@ AnimationBehaviour* AnimationBehaviour::Singleton() {
     return driver && !driver->IsDestroyPending() ? driver : nullptr;
 }
 
+AnimationBehaviour* AnimationBehaviour::Ending() {
+    AnimationBehaviour* driver = SingletonRef().Get();
+    return driver && driver->isSingleton_ ? driver : nullptr;
+}
+
 AnimationBehaviour* AnimationBehaviour::Driver() {
     if (AnimationBehaviour* driver = Singleton()) return driver;
     if (!platform::Engine::HasCurrent()) return nullptr;
@@ -49,8 +54,7 @@ void AnimationBehaviour::Awake() {
 void AnimationBehaviour::OnDestroy() {
     if (!isSingleton_) return;
     platform::Engine::Current().sceneUnloaded.Unsubscribe(sceneUnloaded_);
-    _animationSaved.TakeAllBut([](int) { return false; },
-                               [](const std::shared_ptr<BaseAnimation>&) {});
+    _animationSaved.TakeAllBut([](int) { return false; }, [](BaseAnimation*) {});
     UpdateEvent_.Clear();
     if (SingletonRef().Raw() == this) SingletonRef().Reset();
     isSingleton_ = false;
@@ -62,25 +66,25 @@ void AnimationBehaviour::Update() {
     UpdateEvent_.Run();
 }
 
-void AnimationBehaviour::SetListener(int id, std::shared_ptr<BaseAnimation> animation) {
-    _animationSaved.Add(id, std::move(animation));
+void AnimationBehaviour::SetListener(int id, BaseAnimation& animation) {
+    _animationSaved.Add(id, &animation);
 }
 
 // Leaving the runner only marks the animation's pool entry, which keeps it alive until the run is
 // over, so nothing is destroyed while the registry is being changed.
 void AnimationBehaviour::KillAnimation(int id) {
-    _animationSaved.TakeKey(id, [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
+    _animationSaved.TakeKey(id, [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::CleanUp(int id) {
     _animationSaved.RemoveIf(
         id, [](const BaseAnimation& a) { return !a.IsPlaying(); },
-        [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
+        [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::KillAll() {
     _animationSaved.TakeAllBut([this](int key) { return IsDontDestroy(key); },
-                               [](const std::shared_ptr<BaseAnimation>& a) { a->LeaveRunner(); });
+                               [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::SetDontDestroy(int id) {

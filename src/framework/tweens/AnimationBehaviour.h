@@ -20,6 +20,9 @@ class AnimationBehaviour : public platform::Component {
   public:
     // The live driver, or nullptr.
     static AnimationBehaviour* Singleton();
+    // The driver until it is gone, also while its destroy is pending: what must leave its
+    // registry (a stopped animation) leaves it through this one.
+    static AnimationBehaviour* Ending();
     // The live driver, made on first need so that animations played before start-up made one
     // still run; nullptr only without a running engine.
     static AnimationBehaviour* Driver();
@@ -27,7 +30,7 @@ class AnimationBehaviour : public platform::Component {
     // itself. Returns the live driver.
     static AnimationBehaviour* CreateSingleton();
 
-    void SetListener(int id, std::shared_ptr<BaseAnimation> animation);
+    void SetListener(int id, BaseAnimation& animation);
     // Unsubscribes every animation of the key and forgets the key; nothing is called back.
     void KillAnimation(int id);
     // Forgets the completed animations of the key.
@@ -50,7 +53,7 @@ class AnimationBehaviour : public platform::Component {
     void OnSceneUnloaded();
 
     AnimationRunner UpdateEvent_;
-    AnimationRegistry _animationSaved;
+    AnimationIndex _animationSaved;
     std::vector<int> _keyDontDestroy;
     platform::Subscription sceneUnloaded_;
     bool isSingleton_ = false;

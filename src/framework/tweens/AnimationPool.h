@@ -94,9 +94,11 @@ class AnimationPool final : public PoolBase {
   public:
     using Track = typename Kind::Track;
 
-    void Add(AnimationPtr animation, Track track) {
-        tracks_.push_back(std::move(track));
+    // The new entry's track, to be filled at once (before anything else enters the pool).
+    Track& Add(AnimationPtr animation) {
+        Track& track = tracks_.emplace_back();
         Enlist(std::move(animation));
+        return track;
     }
 
     Track& TrackAt(std::size_t entry) { return tracks_[entry]; }

@@ -62,9 +62,9 @@ template <typename A>
 void JoinOwnDataPool(AnimationRunner& runner, AnimationPtr self) {
     const BaseAnimation& animation = *self;
     if (typeid(animation) == typeid(A)) {
-        runner.Pool<OwnDataKind<A>>().Add(std::move(self), {});
+        runner.Pool<OwnDataKind<A>>().Add(std::move(self));
     } else {
-        runner.Pool<AnyKind>().Add(std::move(self), {});
+        runner.Pool<AnyKind>().Add(std::move(self));
     }
 }
 

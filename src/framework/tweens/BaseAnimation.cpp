@@ -28,7 +28,7 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     if (isCompleted) return self;
     AnimationBehaviour* driver = AnimationBehaviour::Driver();
     if (!driver) return self;
-    driver->SetListener(GetInstanceID(), self);
+    driver->SetListener(GetInstanceID(), *this);
     if (pool_) {
         pool_->Replay(entry_);
     } else {
@@ -38,7 +38,7 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
 }
 
 void BaseAnimation::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    runner.Pool<AnyKind>().Add(std::move(self), {});
+    runner.Pool<AnyKind>().Add(std::move(self));
 }
 
 float BaseAnimation::ElapsedTime() const {
@@ -126,9 +126,9 @@ BaseAnimation& BaseAnimation::UpdateManual(float time) {
 
 void BaseAnimation::Stop() {
     isCompleted = true;
-    // Its pool keeps this animation alive until the run is over.
-    if (AnimationBehaviour* driver = AnimationBehaviour::Singleton())
-        driver->CleanUp(GetInstanceID());
+    // Its pool keeps this animation alive until the run is over. The driver's key registry holds
+    // it by plain pointer, so it leaves that too, even from a driver about to go.
+    if (AnimationBehaviour* driver = AnimationBehaviour::Ending()) driver->CleanUp(GetInstanceID());
     LeaveRunner();
 }
 

@@ -40,14 +40,14 @@ class AdvancedAnimation : public BaseAnimation {
   protected:
     float StepRate() const override { return 1.0f / duration; }
     void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        runner.Pool<KeyedKind<AdvancedAnimation>>().Add(std::move(self), {});
+        runner.Pool<KeyedKind<AdvancedAnimation>>().Add(std::move(self));
     }
     // For the catalogue's keyed kinds: their own pool when exactly a `Leaf`.
     template <typename Leaf>
     void JoinKeyedPool(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
         const BaseAnimation& animation = *self;
         if (typeid(animation) == typeid(Leaf)) {
-            runner.Pool<KeyedKind<Leaf>>().Add(std::move(self), {});
+            runner.Pool<KeyedKind<Leaf>>().Add(std::move(self));
         } else {
             AdvancedAnimation::JoinRunner(runner, std::move(self));
         }

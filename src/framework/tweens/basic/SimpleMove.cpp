@@ -26,10 +26,10 @@ void SimpleMove::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimati
     }
     if (_isLocal) {
         using Kind = TransformKind<TransformWrite::LocalPosition>;
-        runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
     } else {
         using Kind = TransformKind<TransformWrite::Position>;
-        runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
     }
 }
 

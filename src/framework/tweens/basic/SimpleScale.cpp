@@ -22,7 +22,7 @@ void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimat
         return;
     }
     using Kind = TransformKind<TransformWrite::LocalScale>;
-    runner.Pool<Kind>().Add(std::move(self), Kind::Make(m_transform.Get(), start, end));
+    Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
 }
 
 bool SimpleScale::HideInHierarchy() {
@@ -33,8 +33,11 @@ bool SimpleScale::HideInHierarchy() {
 }
 
 platform::Transform* SimpleScale::WritableTarget() {
-    if (HideInHierarchy()) return nullptr;
-    return m_transform.Get();
+    platform::Transform* t = m_transform.Get();
+    if (!t) return nullptr;
+    if (t->gameObject().ActiveInHierarchy()) return t;
+    Stop();
+    return nullptr;
 }
 
 }  // namespace BaseFeatures::DOAnimations::Basic

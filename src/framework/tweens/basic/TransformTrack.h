@@ -33,8 +33,9 @@ struct TransformKind {
     static constexpr bool kOwnTimeline = false;
     using Track = TransformTrack;
 
-    static Track Make(platform::Transform* target, const glm::vec3& start, const glm::vec3& end) {
-        Track t;
+    // Fills the track in place: built aside and copied in, its vectors stall the copy.
+    static void Fill(Track& t, platform::Transform* target, const glm::vec3& start,
+                     const glm::vec3& end) {
         t.start = start;
         t.span = end - start;
         if (target) {
@@ -43,7 +44,6 @@ struct TransformKind {
             t.slot = target->RegistrySlot();
             t.generation = target->RegistryGeneration();
         }
-        return t;
     }
 
     static void Apply(Track& t, BaseAnimation& owner, float factor) {
