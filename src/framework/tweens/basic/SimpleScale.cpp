@@ -25,13 +25,6 @@ void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimat
     Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
 }
 
-bool SimpleScale::HideInHierarchy() {
-    platform::Transform* t = m_transform.Get();
-    if (!t || t->gameObject().ActiveInHierarchy()) return false;
-    Stop();
-    return true;
-}
-
 platform::Transform* SimpleScale::WritableTarget() {
     platform::Transform* t = m_transform.Get();
     if (!t) return nullptr;

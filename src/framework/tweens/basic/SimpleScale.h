@@ -21,8 +21,6 @@ class SimpleScale : public BaseAnimation {
 
   protected:
     void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
-    // True when the live target's object is inactive in the hierarchy; stops the animation.
-    bool HideInHierarchy();
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
