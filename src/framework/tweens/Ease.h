@@ -19,10 +19,12 @@ struct Ease {
 
     float operator()(float t) const {
         if (shape == EaseShape::Keyed) return curve->Evaluate(t);
-        // Written so that NaN falls to the start, as the curve does.
-        if (!(t > 0.0f)) return 0.0f;
-        if (t >= 1.0f) return 1.0f;
-        return shape == EaseShape::Linear ? t : t * t * (3.0f - 2.0f * t);
+        // Clamped without branches, NaN falling to the start as on the curve; both closed forms
+        // are computed and one picked, which the step's loop turns into a blend.
+        const float low = t > 0.0f ? t : 0.0f;
+        const float c = low < 1.0f ? low : 1.0f;
+        const float smooth = c * c * (3.0f - 2.0f * c);
+        return shape == EaseShape::Linear ? c : smooth;
     }
 };
 
