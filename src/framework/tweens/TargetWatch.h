@@ -9,6 +9,7 @@
 // swap theirs when they are built, before anything animates them).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -21,17 +22,30 @@ class TargetWatch : public platform::Component {
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }
 
+    TargetWatch() = default;
+    TargetWatch(const TargetWatch&) = delete;
+    TargetWatch& operator=(const TargetWatch&) = delete;
+    ~TargetWatch() override;
+
     std::unique_ptr<platform::Component> Clone() const override {
         return std::make_unique<TargetWatch>();
     }
 
   protected:
+    void Awake() override { Record(gameObject()); }
     void OnDisable() override { ++changeCount_; }
     // Also after OnDisable: an object destroyed while hidden reports no second disable.
     void OnDestroy() override { ++changeCount_; }
 
   private:
+    void Record(const platform::GameObject& object);
+
     inline static std::uint32_t changeCount_ = 1;
+    // By the registry slot of each watched object, the generation it was watched in: Play asks
+    // here instead of searching the object's components.
+    inline static std::vector<std::uint32_t> watched_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace BaseFeatures
