@@ -73,16 +73,16 @@ bool PreferenceStore::Open(const std::filesystem::path& dataDir) {
 }
 
 bool PreferenceStore::TryOpen(bool readOnly, std::string& error) {
-    std::vector<OddRow> odd;
+    odd_.clear();
     if (!file_.Open(path_, readOnly, error)) return false;
-    if (!file_.ReadAll(values_, odd, error)) {
+    if (!file_.ReadAll(values_, odd_, error)) {
         file_.Close();
         values_.clear();
         return false;
     }
     file_.SetLockWait(kFrameLockWaitMs);
     access_ = readOnly ? StoreAccess::ReadOnly : StoreAccess::Writable;
-    KeepOddRows(odd);
+    if (!readOnly) KeepOddRows();
     return true;
 }
 
@@ -91,6 +91,7 @@ bool PreferenceStore::OpenReadOnly(const std::string& whyNotWritable) {
     if (TryOpen(true, error)) {
         Debug::LogWarning("Profile '" + path_.string() + "' cannot be written (" + whyNotWritable +
                           "); the game plays from it, but progress will not be saved");
+        KeepOddRows();
         return true;
     }
     if (file_.Failure() == OpenFailure::Locked) {
@@ -107,15 +108,16 @@ bool PreferenceStore::OpenReadOnly(const std::string& whyNotWritable) {
     return false;
 }
 
-void PreferenceStore::KeepOddRows(const std::vector<OddRow>& odd) {
-    for (const OddRow& row : odd) {
+void PreferenceStore::KeepOddRows() {
+    for (const OddRow& row : odd_) {
         const std::string aside = KeepAside(row.key, row.text);
         Debug::LogWarning("Profile value '" + row.key + "' cannot be read (" + row.why + ": " +
                           json::Excerpt(row.text) + "); it is kept as '" + aside +
                           "' and the key reads as missing");
     }
     // Kept in the file before anything of the game can write over the key.
-    if (!odd.empty()) Save();
+    if (!odd_.empty()) Save();
+    odd_.clear();
 }
 
 std::string PreferenceStore::KeepAside(const std::string& key, const std::string& text) {

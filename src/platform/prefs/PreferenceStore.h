@@ -76,13 +76,14 @@ class PreferenceStore {
     void Set(const std::string& key, PrefValue value);
     bool TryOpen(bool readOnly, std::string& error);
     bool OpenReadOnly(const std::string& whyNotWritable);
-    void KeepOddRows(const std::vector<OddRow>& odd);
+    void KeepOddRows();
     void MoveAside(const std::string& why);
 
     std::filesystem::path path_;
     ProfileFile file_;
     std::map<std::string, PrefValue> values_;
     std::map<std::string, std::optional<PrefValue>> pending_;
+    std::vector<OddRow> odd_;  // rows of the last open still to be kept aside
     StoreAccess access_ = StoreAccess::Memory;
     bool failing_ = false;  // the last commit failed: log again only after one succeeds
 };
