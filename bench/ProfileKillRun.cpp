@@ -45,16 +45,17 @@ int main(int argc, char** argv) {
     }
     if (options.kills <= 0 || options.maxDelayMs <= 0) return Usage();
 
-    const auto work = std::filesystem::temp_directory_path() /
-                      ("qf-kill-run-" + std::to_string(::getpid()));
+    const auto work =
+        std::filesystem::temp_directory_path() / ("qf-kill-run-" + std::to_string(::getpid()));
     const qf::killrun::KillDriver driver = qf::killrun::ProfileBootDriver(program, work);
     const qf::killrun::KillReport report = qf::killrun::RunKills(program, driver, options);
     std::filesystem::remove_all(work);
 
-    std::printf("%d kills of %s (%s): %d left the profile as before the run, %d as after a whole "
-                "run, %d in between; %d runs ended before their kill; %zu problems\n",
-                report.kills, program.c_str(), driver.name.c_str(), report.asBefore,
-                report.asAfter, report.between, report.endedByThemselves, report.problems.size());
+    std::printf(
+        "%d kills of %s (%s): %d left the profile as before the run, %d as after a whole "
+        "run, %d in between; %d runs ended before their kill; %zu problems\n",
+        report.kills, program.c_str(), driver.name.c_str(), report.asBefore, report.asAfter,
+        report.between, report.endedByThemselves, report.problems.size());
     for (const std::string& p : report.problems) std::printf("  %s\n", p.c_str());
     return report.problems.empty() && report.kills == options.kills ? 0 : 1;
 }

@@ -138,7 +138,8 @@ Dump DumpProfile(const fs::path& program, const fs::path& dataDir) {
     while (std::getline(lines, line)) {
         const auto parsed = nlohmann::ordered_json::parse(line, nullptr, false);
         if (parsed.is_discarded() || !parsed.contains("key")) {
-            dump.error = "--dump-profile printed a line that is not a record: " + line.substr(0, 80);
+            dump.error =
+                "--dump-profile printed a line that is not a record: " + line.substr(0, 80);
             return dump;
         }
         dump.values[parsed["key"].get<std::string>()] =
@@ -158,8 +159,7 @@ std::string IntegrityProblem(const fs::path& dataDir) {
     return {};
 }
 
-KillReport RunKills(const fs::path& program, const KillDriver& driver,
-                    const KillOptions& options) {
+KillReport RunKills(const fs::path& program, const KillDriver& driver, const KillOptions& options) {
     KillReport report;
     const fs::path work = fs::temp_directory_path() / ("qf-kills-" + std::to_string(getpid()));
     const fs::path dir = work / "profile";
@@ -176,8 +176,8 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver,
         const ProgramResult run = Run(program, WithDataDir(driver.wholeArgs, dir));
         will = DumpProfile(program, dir);
         if (!was.ok || !will.ok || run.exitCode != 0) {
-            report.problems.push_back("kind " + std::to_string(kind) + " does not run whole: " +
-                                      was.error + will.error + run.err);
+            report.problems.push_back("kind " + std::to_string(kind) +
+                                      " does not run whole: " + was.error + will.error + run.err);
         }
     }
     if (!report.problems.empty()) return report;
@@ -309,8 +309,9 @@ KillDriver ProfileBootDriver(const fs::path& program, const fs::path& workDir) {
     driver.wholeArgs = {"--headless", "--no-sound", "--quit-after", "0.1"};
     driver.prepare = [workDir](const fs::path& dataDir, int kind) {
         if (kind == 0) return;
-        fs::copy_file(workDir / ("kind-" + std::to_string(kind)) / platform::prefs::kProfileFileName,
-                      dataDir / platform::prefs::kProfileFileName);
+        fs::copy_file(
+            workDir / ("kind-" + std::to_string(kind)) / platform::prefs::kProfileFileName,
+            dataDir / platform::prefs::kProfileFileName);
     };
     return driver;
 }

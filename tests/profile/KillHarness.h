@@ -60,7 +60,7 @@ struct KillOptions {
     int kills = 1000;
     int maxDelayMs = 70;  // kills land uniformly in [0, maxDelayMs] after the start
     std::uint32_t seed = 2027;
-    int maxProblems = 20;         // stop early after this many
+    int maxProblems = 20;              // stop early after this many
     std::ostream* progress = nullptr;  // a line every 1000 kills
 };
 

@@ -8,8 +8,8 @@ namespace qf::test {
 namespace {
 
 TEST(ProgramKill, AThousandKillsLeaveAWholeProfileHoldingValuesFromBeforeOrAfter) {
-    const auto work = std::filesystem::temp_directory_path() /
-                      ("qf-kill-test-" + std::to_string(::getpid()));
+    const auto work =
+        std::filesystem::temp_directory_path() / ("qf-kill-test-" + std::to_string(::getpid()));
     const killrun::KillDriver driver = killrun::ProfileBootDriver(QF_PROGRAM_PATH, work);
     killrun::KillOptions options;
     options.kills = 1000;
