@@ -35,19 +35,6 @@ std::string Deep(const std::string& head, const std::string& tail) {
     return head + std::string(70000, '[') + std::string(70000, ']') + tail;
 }
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> Files(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& f : fs::directory_iterator(dir)) names.insert(f.path().filename().string());
-    return names;
-}
-
 std::string Value(const Dump& dump, const std::string& key) {
     auto it = dump.values.find(key);
     return it == dump.values.end() ? "(absent)" : it->second;
@@ -108,8 +95,8 @@ class DamagedProfile : public ::testing::TestWithParam<DamageCase> {
 TEST_P(DamagedProfile, EndsWithTheDataKeptAndAMessage) {
     const DamageCase& c = GetParam();
     c.damage(scene_);
-    const std::string bytes = Bytes(scene_.file);
-    const std::set<std::string> files = Files(scene_.dir);
+    const std::string bytes = FileBytes(scene_.file);
+    const std::set<std::string> files = FileNames(scene_.dir);
 
     ProgramResult run;
     Dump after;
@@ -124,8 +111,8 @@ TEST_P(DamagedProfile, EndsWithTheDataKeptAndAMessage) {
         EXPECT_NE(dump.out.find("\"key\":\"pref_gold\",\"type\":\"int\",\"value\":250"),
                   std::string::npos)
             << "the dump reads a read-only folder: " << dump.out << dump.err;
-        EXPECT_EQ(Bytes(scene_.file), bytes) << "never written";
-        EXPECT_EQ(Files(scene_.dir), files) << "nothing made beside it";
+        EXPECT_EQ(FileBytes(scene_.file), bytes) << "never written";
+        EXPECT_EQ(FileNames(scene_.dir), files) << "nothing made beside it";
         ::chmod(scene_.dir.c_str(), 0755);
         after = killrun::DumpProfile(QF_PROGRAM_PATH, scene_.dir);
     } else if (c.situation == DamageCase::HeldByAnotherProcess) {
@@ -134,7 +121,7 @@ TEST_P(DamagedProfile, EndsWithTheDataKeptAndAMessage) {
             holder.HoldExclusively();
             run = Start();
         }
-        EXPECT_EQ(Bytes(scene_.file), bytes) << "left as it is";
+        EXPECT_EQ(FileBytes(scene_.file), bytes) << "left as it is";
         after = killrun::DumpProfile(QF_PROGRAM_PATH, scene_.dir);
     } else {
         run = Start();
@@ -220,28 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(Value(after, "pref_save_inventory"),
                                  Text(kDefaultInventory + "}"));
                    }},
-        DamageCase{"NotADatabase",
-                   [](const Scene& s) {
-                       std::ofstream(s.file, std::ios::binary | std::ios::trunc)
-                           << "the disk gave back these bytes instead";
-                   },
-                   DamageCase::Normal, 0, "and a new profile starts",
-                   [](const Scene& s, const Dump& after) {
-                       int aside = 0;
-                       for (const std::string& name : Files(s.dir)) {
-                           if (name.rfind("profile.sqlite3.broken-", 0) != 0) continue;
-                           ++aside;
-                           EXPECT_EQ(Bytes(s.dir / name), "the disk gave back these bytes instead");
-                       }
-                       EXPECT_EQ(aside, 1);
-                       EXPECT_EQ(Value(after, "pref_save_inventory"),
-                                 Text(kDefaultInventory + "}"));
-                   }},
+        DamageCase{
+            "NotADatabase",
+            [](const Scene& s) {
+                std::ofstream(s.file, std::ios::binary | std::ios::trunc)
+                    << "the disk gave back these bytes instead";
+            },
+            DamageCase::Normal, 0, "and a new profile starts",
+            [](const Scene& s, const Dump& after) {
+                int aside = 0;
+                for (const std::string& name : FileNames(s.dir)) {
+                    if (name.rfind("profile.sqlite3.broken-", 0) != 0) continue;
+                    ++aside;
+                    EXPECT_EQ(FileBytes(s.dir / name), "the disk gave back these bytes instead");
+                }
+                EXPECT_EQ(aside, 1);
+                EXPECT_EQ(Value(after, "pref_save_inventory"), Text(kDefaultInventory + "}"));
+            }},
         DamageCase{"HeldByAnotherProcess", [](const Scene&) {}, DamageCase::HeldByAnotherProcess, 1,
                    "another copy of the game is using the profile",
                    [](const Scene& s, const Dump& after) {
                        EXPECT_EQ(Value(after, "pref_gold"), Int(250));
-                       for (const std::string& name : Files(s.dir))
+                       for (const std::string& name : FileNames(s.dir))
                            EXPECT_EQ(name.find("broken"), std::string::npos) << name;
                    }},
         DamageCase{"ReadOnlyFolder", [](const Scene&) {}, DamageCase::ReadOnlyFolder, 0,

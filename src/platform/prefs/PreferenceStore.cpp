@@ -51,11 +51,7 @@ bool PreferenceStore::Open(const std::filesystem::path& dataDir) {
     if (TryOpen(false, error)) return true;
     switch (file_.Failure()) {
         case OpenFailure::Locked:
-            access_ = StoreAccess::Locked;
-            Debug::LogError("Profile '" + path_.string() +
-                            "' is in use by another copy of the game (" + error +
-                            "); it is left as it is");
-            return false;
+            return LeaveLocked(error);
         case OpenFailure::Corrupt:
             MoveAside(error);
             values_.clear();
@@ -94,17 +90,19 @@ bool PreferenceStore::OpenReadOnly(const std::string& whyNotWritable) {
         KeepOddRows();
         return true;
     }
-    if (file_.Failure() == OpenFailure::Locked) {
-        access_ = StoreAccess::Locked;
-        Debug::LogError("Profile '" + path_.string() + "' is in use by another copy of the game (" +
-                        error + "); it is left as it is");
-        return false;
-    }
+    if (file_.Failure() == OpenFailure::Locked) return LeaveLocked(error);
     // Neither readable nor writable, or damaged where it cannot be moved aside: it stays as it
     // is for the player (or a backup) to rescue.
     Debug::LogError("Profile '" + path_.string() + "' cannot be read (" + error +
                     ") nor written (" + whyNotWritable +
                     "); it is left as it is and progress of this run is kept in memory only");
+    return false;
+}
+
+bool PreferenceStore::LeaveLocked(const std::string& why) {
+    access_ = StoreAccess::Locked;
+    Debug::LogError("Profile '" + path_.string() + "' is in use by another copy of the game (" +
+                    why + "); it is left as it is");
     return false;
 }
 

@@ -76,6 +76,7 @@ class PreferenceStore {
     void Set(const std::string& key, PrefValue value);
     bool TryOpen(bool readOnly, std::string& error);
     bool OpenReadOnly(const std::string& whyNotWritable);
+    bool LeaveLocked(const std::string& why);
     void KeepOddRows();
     void MoveAside(const std::string& why);
 

@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace qf::test {
@@ -44,5 +47,21 @@ class RawProfile {
   private:
     sqlite3* db_ = nullptr;
 };
+
+// The bytes of a file, to show that something was left exactly as it was.
+inline std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The names in a folder, to show that nothing was made or removed beside the profile.
+inline std::set<std::string> FileNames(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        names.insert(f.path().filename().string());
+    return names;
+}
 
 }  // namespace qf::test
