@@ -1,6 +1,7 @@
 #include "platform/prefs/ProfileFile.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -62,6 +63,39 @@ ProfileFile::~ProfileFile() {
 void ProfileFile::Close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (!copyDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(copyDir_, ec);
+        copyDir_.clear();
+    }
+}
+
+bool ProfileFile::OpenCopy(const std::filesystem::path& file, std::string& error) {
+    // SQLite would make the journal's index file next to the profile to read the journal; a
+    // private copy of both gets the same commits without touching the profile's folder.
+    std::string pattern = (std::filesystem::temp_directory_path() / "qf-profile-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = "no temporary folder to read the profile's journal in";
+        failure_ = OpenFailure::Other;
+        return false;
+    }
+    copyDir_ = pattern;
+    const std::filesystem::path copy = copyDir_ / file.filename();
+    std::error_code ec;
+    std::filesystem::copy_file(file, copy, ec);
+    if (!ec) std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal", ec);
+    if (ec) {
+        error = "the profile and its journal cannot be copied to be read: " + ec.message();
+        failure_ = OpenFailure::Other;
+        return false;
+    }
+    if (sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        error = Message(db_);
+        failure_ = Classify();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, kOpenLockWaitMs);
+    return true;
 }
 
 void ProfileFile::SetLockWait(int milliseconds) {
@@ -102,6 +136,8 @@ bool ProfileFile::OpenConnection(const std::filesystem::path& file, bool readOnl
         // commits not yet in the file, so it is read through the normal read-only path.
         std::error_code ec;
         const bool journal = std::filesystem::exists(file.string() + "-wal", ec);
+        if (journal && !std::filesystem::exists(file.string() + "-shm", ec))
+            return OpenCopy(file, error);
         const std::string uri =
             "file:" + UriPath(file.string()) + (journal ? "?mode=ro" : "?immutable=1");
         rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

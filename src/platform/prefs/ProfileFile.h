@@ -63,12 +63,14 @@ class ProfileFile {
 
   private:
     bool OpenConnection(const std::filesystem::path& file, bool readOnly, std::string& error);
+    bool OpenCopy(const std::filesystem::path& file, std::string& error);
     bool Check(std::string& error);
     bool Exec(const char* sql, std::string& error) const;
     OpenFailure Classify() const;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     OpenFailure failure_ = OpenFailure::None;
+    std::filesystem::path copyDir_;  // a private copy being read, removed on Close
 };
 
 }  // namespace platform::prefs
