@@ -305,7 +305,8 @@ KillDriver ProfileBootDriver(const fs::path& program, const fs::path& workDir) {
     KillDriver driver;
     driver.name = "profile boot";
     driver.kinds = kKinds;
-    driver.killedArgs = {"--headless", "--no-sound", "--quit-after", "30"};
+    // Headless runs with a time limit go as fast as they can: the limit must outlast any kill.
+    driver.killedArgs = {"--headless", "--no-sound", "--quit-after", "86400"};
     driver.wholeArgs = {"--headless", "--no-sound", "--quit-after", "0.1"};
     driver.prepare = [workDir](const fs::path& dataDir, int kind) {
         if (kind == 0) return;
