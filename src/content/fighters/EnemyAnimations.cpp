@@ -50,12 +50,13 @@ Clip Punch(const std::string& name, bool left, bool ranged) {
     RigPose strike = Guard();
     if (ranged) {
         // Raise the gun arm, aim, and fire with a kick of recoil.
-        wind.rotation[ShoulderR] = {-88, 0, 6};
-        wind.rotation[ElbowR] = {-4, 0, 0};
+        // A little above level: the shot goes to the player's eyes.
+        wind.rotation[ShoulderR] = {-95, 0, 4};
+        wind.rotation[ElbowR] = {-3, 0, 0};
         wind.rotation[Spine] = {2, -18, 0};
         strike = wind;
-        strike.rotation[ShoulderR] = {-112, 0, 6};
-        strike.rotation[ElbowR] = {-25, 0, 0};
+        strike.rotation[ShoulderR] = {-104, 0, 4};
+        strike.rotation[ElbowR] = {-12, 0, 0};
         strike.position[0].z = -0.08f;
     } else {
         wind.rotation[Spine] = {8, 28, 0};

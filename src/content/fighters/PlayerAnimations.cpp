@@ -49,18 +49,18 @@ struct Swing {
 
 Swing PunchSwing() {
     // From the upright guard fist to a flat one at full reach.
-    return {{{0.2f, -0.26f, 0.36f}, {12, -8, -75}}, {{0.05f, -0.12f, 0.9f}, {-4, -12, -8}}};
+    return {{{0.24f, -0.33f, 0.52f}, {12, -8, -75}}, {{0.06f, -0.16f, 1.12f}, {-4, -12, -8}}};
 }
 Swing HookSwing() {
-    return {{{0.3f, -0.2f, 0.4f}, {0, -45, -80}}, {{-0.06f, -0.1f, 0.8f}, {0, 35, -88}}};
+    return {{{0.34f, -0.26f, 0.56f}, {0, -45, -80}}, {{-0.04f, -0.14f, 1.04f}, {0, 35, -88}}};
 }
 Swing SwordSwing() {
     // Raised over the shoulder, blade back; then a slash down and across.
-    return {{{0.2f, 0.02f, 0.42f}, {-55, -10, -80}}, {{-0.1f, -0.3f, 0.76f}, {70, 20, -60}}};
+    return {{{0.24f, -0.02f, 0.6f}, {-55, -10, -80}}, {{-0.08f, -0.36f, 0.96f}, {70, 20, -60}}};
 }
 Swing FireSwing() {
     // Brought up to the line of sight, then the kick of the shot.
-    return {{{0.09f, -0.13f, 0.62f}, {0, -4, -90}}, {{0.09f, -0.07f, 0.55f}, {-28, -4, -90}}};
+    return {{{0.11f, -0.19f, 0.86f}, {0, -4, -70}}, {{0.11f, -0.13f, 0.78f}, {-28, -4, -70}}};
 }
 
 Clip Attack(const std::string& name, const Swing& s, bool left) {
@@ -84,14 +84,14 @@ RigPoses Shifted(RigPoses p, glm::vec3 by, glm::vec3 turn) {
 }  // namespace
 
 RigPoses HandRestPose() {
-    return {{{-0.13f, -0.2f, 0.5f}, {6, 12, 70}}, {{0.13f, -0.2f, 0.5f}, {6, -12, -70}}};
+    return {{{-0.16f, -0.27f, 0.72f}, {6, 12, 70}}, {{0.16f, -0.27f, 0.72f}, {6, -12, -70}}};
 }
 
 ControllerDefinition HandsDefinition() {
     const RigPoses rest = HandRestPose();
     const RigPoses hidden = Shifted(rest, {0, -0.6f, -0.2f}, {40, 0, 0});
     RigPoses guard = rest;
-    guard.left = {{-0.06f, -0.08f, 0.36f}, {-10, 30, 20}};
+    guard.left = {{-0.07f, -0.12f, 0.5f}, {-10, 30, 20}};
     guard.right = MirrorHand(guard.left);
     RigPoses flinch = Shifted(rest, {0, -0.12f, -0.16f}, {25, 0, 0});
 

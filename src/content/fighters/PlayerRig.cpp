@@ -27,10 +27,11 @@ Transform* Hand(PartKit& kit, const char* name, Transform* parent, float inward)
     Transform* hand = &Node(name, parent, left ? rest.left.position : rest.right.position,
                             left ? rest.left.rotation : rest.right.rotation)
                            ->transform();
-    Part(kit, "Cuff", hand, Shape::Cylinder, {0, 0, -0.13f}, {0.12f, 0.1f, 0.12f}, kCuff,
+    Part(kit, "Cuff", hand, Shape::Cylinder, {0, 0, -0.095f}, {0.11f, 0.045f, 0.1f}, kCuff,
          {90, 0, 0});
-    Part(kit, "Wrist", hand, Shape::Cylinder, {0, 0, -0.2f}, {0.1f, 0.08f, 0.1f}, kGloveDark,
-         {90, 0, 0});
+    // The forearm runs back and down, out of the view.
+    Part(kit, "Wrist", hand, Shape::Capsule, {0, -0.05f, -0.17f}, {0.075f, 0.16f, 0.07f},
+         kGloveDark, {-60, 0, 0});
     Part(kit, "Palm", hand, Shape::Box, {0, 0, -0.02f}, {0.12f, 0.1f, 0.13f}, kGlove);
     for (int i = 0; i < 4; ++i) {
         const float x = (-0.042f + 0.028f * static_cast<float>(i)) * -inward;
@@ -55,13 +56,13 @@ Mounts Containers(Transform* hand, const char* side) {
     const std::string s = side;
     // Fists strike with the knuckles; a sword stands out of the grip, leaning forward; a gun
     // sits on the fist with its barrel forward.
-    // Both come out of the thumb side, which is up in the guard's upright fist.
+    // Both come out of the thumb side and are turned against the guard's roll of the fist, so
+    // a gun stands upright and a blade points up, leaning forward and a little out.
     const float inward = s == "Left" ? 1.0f : -1.0f;
     return {&Node("ContainerBareHand" + s, hand, {0, 0, 0.09f})->transform(),
-            &Node("ContainerSword" + s, hand, {0.05f * inward, 0, 0.02f},
-                  {0, -35 * inward, -90 * inward})
+            &Node("ContainerSword" + s, hand, {0.05f * inward, 0, 0.02f}, {25, 0, -55 * inward})
                  ->transform(),
-            &Node("ContainerGun" + s, hand, {0.065f * inward, 0, 0.01f}, {0, 0, -90 * inward})
+            &Node("ContainerGun" + s, hand, {0.065f * inward, 0.02f, 0.01f}, {0, 0, -70 * inward})
                  ->transform()};
 }
 
