@@ -117,7 +117,9 @@ float Noise(std::uint32_t seed, int i) {
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
-void AddAtmosphere(Transform* map, const Atmosphere& a) {
+GameObject* NewMap(std::string name, Transform* parent, const Atmosphere& a) {
+    GameObject* mapObject = Node(std::move(name), parent, glm::vec3(0));
+    Transform* map = &mapObject->transform();
     GameObject* sky = Node("Sky", map, glm::vec3(0, 0, 0));
     auto* renderer = sky->AddComponent<MeshRenderer>();
     renderer->mesh = SkyDome(42.0f, -6.0f, 26.0f);
@@ -137,6 +139,7 @@ void AddAtmosphere(Transform* map, const Atmosphere& a) {
     atmosphere->fogEnd = a.fogEnd;
     // Adding it enabled it before its settings were in: put them in place now.
     if (atmosphere->IsActiveAndEnabled()) atmosphere->Apply();
+    return mapObject;
 }
 
 void SquareRing(PartKit& kit, Transform* map, glm::vec3 centre, float size, unsigned mat,

@@ -28,9 +28,10 @@ struct Atmosphere {
     float fogEnd = 140.0f;
 };
 
-// The sky, the key light and the component that puts ambient light and fog in place while the
-// map is active.
-void AddAtmosphere(platform::Transform* map, const Atmosphere& atmosphere);
+// A map object with its sky, its key light and the component that puts its ambient light and
+// fog in place while it is active.
+platform::GameObject* NewMap(std::string name, platform::Transform* parent,
+                             const Atmosphere& atmosphere);
 
 // A square boxing ring of `size` whose mat's top is at y = 0, centred on `centre`.
 void SquareRing(PartKit& kit, platform::Transform* map, glm::vec3 centre, float size, unsigned mat,

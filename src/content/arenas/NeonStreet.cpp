@@ -53,16 +53,16 @@ void Shopfront(PartKit& kit, Transform* map, glm::vec3 base, float side, int i) 
 
 GameObject* BuildNeonStreet(Transform* parent) {
     PartKit kit;
-    GameObject* map = Node("Map_NEON STREET", parent, glm::vec3(0));
+    GameObject* map = NewMap("Map_NEON STREET", parent,
+                             {.skyTop = 0x0c0620,
+                              .skyMiddle = 0x2a1050,
+                              .skyHorizon = 0xc2357a,
+                              .ambient = 0x5a4a9a,
+                              .fog = 0x301a4a,
+                              .keyLight = 0xffc9a0,
+                              .keyIntensity = 1.0f,
+                              .keyEuler = {52, 25, 0}});
     Transform* m = &map->transform();
-    AddAtmosphere(m, {.skyTop = 0x0c0620,
-                      .skyMiddle = 0x2a1050,
-                      .skyHorizon = 0xc2357a,
-                      .ambient = 0x5a4a9a,
-                      .fog = 0x301a4a,
-                      .keyLight = 0xffc9a0,
-                      .keyIntensity = 1.0f,
-                      .keyEuler = {52, 25, 0}});
     Part(kit, "Asphalt", m, Shape::Box, {0, -0.1f, 10}, {12, 0.2f, 60}, 0x1e2233);
     for (float x : {-5.2f, 5.2f}) {
         Part(kit, "Pavement", m, Shape::Box, {x, -0.02f, 10}, {1.6f, 0.2f, 60}, 0x3a3f5c);

@@ -47,13 +47,13 @@ void Helipad(PartKit& kit, Transform* map, glm::vec3 at) {
 
 GameObject* BuildRooftop(Transform* parent) {
     PartKit kit;
-    GameObject* map = Node("Map_ROOFTOP", parent, glm::vec3(0));
+    GameObject* map = NewMap("Map_ROOFTOP", parent,
+                             {.skyTop = 0x070a1c,
+                              .skyMiddle = 0x1d2456,
+                              .skyHorizon = 0x8a3f7a,
+                              .ambient = 0x56609a,
+                              .fog = 0x2c2652});
     Transform* m = &map->transform();
-    AddAtmosphere(m, {.skyTop = 0x070a1c,
-                      .skyMiddle = 0x1d2456,
-                      .skyHorizon = 0x8a3f7a,
-                      .ambient = 0x56609a,
-                      .fog = 0x2c2652});
     Part(kit, "Roof", m, Shape::Box, {0, -0.45f, 4}, {30, 0.3f, 30}, 0x3a3f5c);
     Part(kit, "Parapet", m, Shape::Box, {0, 0.0f, 19}, {30, 0.9f, 0.5f}, 0x4a5070);
     Part(kit, "Parapet", m, Shape::Box, {-15, 0.0f, 4}, {0.5f, 0.9f, 30}, 0x4a5070);

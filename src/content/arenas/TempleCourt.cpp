@@ -67,16 +67,16 @@ void Tree(PartKit& kit, Transform* map, glm::vec3 at, std::uint32_t seed) {
 
 GameObject* BuildTempleCourt(Transform* parent) {
     PartKit kit;
-    GameObject* map = Node("Map_TEMPLE COURT", parent, glm::vec3(0));
+    GameObject* map = NewMap("Map_TEMPLE COURT", parent,
+                             {.skyTop = 0x1a2460,
+                              .skyMiddle = 0x5a3f8a,
+                              .skyHorizon = 0xff9a4a,
+                              .ambient = 0x6a6a9a,
+                              .fog = 0x5a3a5a,
+                              .keyLight = 0xffc48a,
+                              .keyIntensity = 1.15f,
+                              .keyEuler = {30, -50, 0}});
     Transform* m = &map->transform();
-    AddAtmosphere(m, {.skyTop = 0x1a2460,
-                      .skyMiddle = 0x5a3f8a,
-                      .skyHorizon = 0xff9a4a,
-                      .ambient = 0x6a6a9a,
-                      .fog = 0x5a3a5a,
-                      .keyLight = 0xffc48a,
-                      .keyIntensity = 1.15f,
-                      .keyEuler = {30, -50, 0}});
     Part(kit, "Court", m, Shape::Box, {0, -0.75f, 8}, {40, 0.5f, 44}, 0x6e685e);
     // Flagstones in two tones, a path from the ring to the gate.
     for (int i = 0; i < 12; ++i) {
