@@ -100,6 +100,8 @@ std::string TakePreviewFlags(std::vector<std::string>& args, PreviewOptions& o) 
             o.aura = true;
         } else if (a == "--side-view") {
             o.sideView = true;
+        } else if (a == "--hide-panel") {
+            o.showPanel = false;
         } else {
             rest.push_back(a);
         }
@@ -119,7 +121,8 @@ std::string PreviewUsage() {
            "  --hand-state NAME    a state the hands play from the start\n"
            "  --crowd NAME         a crowd state every figure plays\n"
            "  --aura               the enemy's ki aura burning\n"
-           "  --side-view          look at the ring from its side\n";
+           "  --side-view          look at the ring from its side\n"
+           "  --hide-panel         start with the animation preview's panel hidden\n";
 }
 
 void BuildFighters(const PreviewOptions& o) {
@@ -154,6 +157,7 @@ void BuildFighters(const PreviewOptions& o) {
         debug->EnemiesAnimators.emplace_back(rig.animator);
         if (i == o.enemy) shown = rig;
     }
+    debug->showPanel = o.showPanel;
     DebugTools::DebugAnimation::IsDebug = true;
     debug->OnEnemyChanged(o.enemy);
     if (shown.animator && !o.enemyState.empty()) shown.animator->Play(o.enemyState, 0, 0.0f);

@@ -20,6 +20,7 @@ struct PreviewOptions {
     std::string crowdState;  // a crowd state for every figure, "" for idle
     bool aura = false;       // the enemy's ki aura burning
     bool sideView = false;   // a camera to the side of the ring instead of the player's eyes
+    bool showPanel = true;   // the animation preview's panel
 };
 
 // Takes the preview's own flags out of `args` (what is left goes to the game's command line).
