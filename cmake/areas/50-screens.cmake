@@ -14,6 +14,11 @@ target_link_libraries(quorvane-inventory-preview PRIVATE qf_scenes qf_content_ar
                       qf_app qf_warnings)
 add_dependencies(quorvane-inventory-preview qf_assets_copy)
 # The screens' tests open the panels in the trees the scene builds, with the names it gives.
+# One of them plays the preview's walkthrough script through the program.
 if(TARGET test_screens)
   target_link_libraries(test_screens PRIVATE qf_scenes)
+  target_compile_definitions(test_screens PRIVATE
+    QF_INVENTORY_PREVIEW="$<TARGET_FILE:quorvane-inventory-preview>"
+    QF_INVENTORY_WALKTHROUGH="${CMAKE_SOURCE_DIR}/src/scenes/preview/walkthrough.txt")
+  add_dependencies(test_screens quorvane-inventory-preview)
 endif()

@@ -311,14 +311,18 @@ PopupNotEnough* BuildShortagePopup(Transform& canvas) {
                              "UI/ButtonGreen", "SHOP");
     Button* gem = AddButton(Element("btnShopGem", &container->transform(), {210, 400, 400, 110}),
                             "UI/ButtonCyan", "SHOP");
+    Button* ok = AddButton(Element("btnOk", &container->transform(), {210, 400, 400, 110}),
+                           "UI/ButtonBlue", "OK");
     gold->gameObject().SetActive(false);
     gem->gameObject().SetActive(false);
 
     auto* popup = root->AddComponent<PopupNotEnough>();
     ObjectRef<PopupNotEnough> self(popup);
-    close->onClick.AddListener([self] {
+    const auto closePopup = [self] {
         if (self) self->OnDeActive(0.25f);
-    });
+    };
+    close->onClick.AddListener(closePopup);
+    ok->onClick.AddListener(closePopup);
     return popup;
 }
 

@@ -89,7 +89,8 @@ Slider* AddBar(GameObject* o, unsigned fillRgb) {
     Stretch(RectOf(*area), {8, 8, 8, 8});
     GameObject* fill = NewUiObject("Fill", &area->transform());
     Stretch(RectOf(*fill));
-    AddSliced(fill, "UI/PanelDark", Hex(fillRgb))->SetRaycastTarget(false);
+    // A plain fill: the sliced pieces are dark or shaded and would dull the colour.
+    AddImage(fill, nullptr, Hex(fillRgb))->SetRaycastTarget(false);
     auto* slider = o->AddComponent<Slider>();
     slider->fillRect = &RectOf(*fill);
     slider->SetInteractable(false);

@@ -21,6 +21,9 @@ void PopupNotEnough::Awake() {
         TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGold");
     _btnShopGem =
         TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGem");
+    // Optional: found without the search's log line when a scene has none.
+    if (platform::Transform* ok = _container->Find("btnOk"))
+        _btnOk = ok->GetComponent<platform::ui::Button>();
     for (platform::ui::Button* button : {_btnShopGold, _btnShopGem})
         if (button) BaseFeatures::ButtonExtensions::SetAction(button, [this] { GotoShop(); });
 }
@@ -36,10 +39,12 @@ void PopupNotEnough::Active(RewardType type) {
         if (_txtDetail) _txtDetail->SetText("宝石不够！");
         show(_btnShopGem, hasShop);
         show(_btnShopGold, false);
+        show(_btnOk, !hasShop);
     } else if (type == RewardType::GOLD) {
         if (_txtDetail) _txtDetail->SetText("金币不够！");
         show(_btnShopGold, hasShop);
         show(_btnShopGem, false);
+        show(_btnOk, !hasShop);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player that gold or gems are missing for an action. It answers its listeners once per
 // showing through OnWentShop: true when the player went to the shop, false when the popup was
-// closed. Without a shop in the scene the shop buttons stay hidden and only closing is offered.
+// closed. Without a shop in the scene the shop buttons stay hidden and the optional "btnOk"
+// (which the scene makes close the popup) takes their place.
 #include <functional>
 
 #include "platform/core/Event.h"
@@ -34,6 +35,7 @@ class PopupNotEnough : public BasePanel {
     platform::ui::Text* _txtDetail = nullptr;
     platform::ui::Button* _btnShopGold = nullptr;
     platform::ui::Button* _btnShopGem = nullptr;
+    platform::ui::Button* _btnOk = nullptr;
     bool answered_ = true;
 };
 

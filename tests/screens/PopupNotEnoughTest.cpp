@@ -47,6 +47,7 @@ TEST_P(Shortages, SayWhatIsShortWithOnlyThatCurrencysShopButton) {
     EXPECT_EQ(TextAt("PopupNotEnough/Container/txtDetail"), c.text);
     EXPECT_EQ(Shown("btnShopGold"), c.goldButton);
     EXPECT_EQ(Shown("btnShopGem"), c.gemButton);
+    EXPECT_FALSE(Shown("btnOk")) << "the shop button takes its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,6 +61,10 @@ TEST_F(PopupNotEnoughTest, WithoutAShopOnlyClosingIsOffered) {
     EXPECT_FALSE(Shown("btnShopGold"));
     EXPECT_FALSE(Shown("btnShopGem"));
     EXPECT_TRUE(Shown("btnClose"));
+    EXPECT_TRUE(Shown("btnOk"));
+    world.StepSeconds(1.0f);
+    ASSERT_TRUE(world.Tap("PopupNotEnough/Container/btnOk"));
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(PopupNotEnoughTest, ClosingAnswersFalseOnceAndHides) {

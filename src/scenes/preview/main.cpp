@@ -4,6 +4,7 @@
 // items once; an existing profile is shown as it is.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/DumpProfile.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
         std::puts("Scenes: Inventory (default), ItemDetail, Shortage");
         return 0;
     }
+    if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
     const std::string scene = options.scene.empty() ? kScenes.front() : options.scene;
     bool known = false;
     for (const std::string& s : kScenes) known = known || s == scene;
