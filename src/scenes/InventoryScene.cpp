@@ -256,9 +256,12 @@ PanelSelectItem* BuildDetailPanel(Transform& canvas) {
     AddImage(level, Art("UI/Star"))->SetRaycastTarget(false);
     AddLabel(level, "Text", "1", 40, TextAnchor::MiddleCenter, 0x3a2400);
 
-    GameObject* stats = Element("Stats", p, {40, 380, 940, 4 * 92 + 3 * 12});
+    // The rows shown stack round the middle of the space between the title and the costs, so a
+    // worn item's one or two rows do not hang under the title.
+    GameObject* stats = Centred("Stats", p, {0, -545}, {940, 0});
     auto* column = stats->AddComponent<VerticalLayoutGroup>();
     column->spacing = 12;
+    stats->AddComponent<ContentSizeFitter>();
     StatRow(&stats->transform(), "PanelDamage", "DAMAGE", "txtDamage", "icon_Sword001");
     StatRow(&stats->transform(), "PanelHealth", "HEALTH", "txtHealth", "icon_Armor_Body_001");
     StatRow(&stats->transform(), "PanelCooldown", "COOLDOWN", "txtCooldown", "UI/ClockFace");

@@ -234,27 +234,33 @@ void PanelSelectItem::ReloadEquipButtons(ItemIdentifier id) {
 void PanelSelectItem::UpgradeClicked() {
     DataManager* data = DataManager::Singleton();
     if (!data || !_properties) return;
-    if (!data->IsEnoughGold(_weapon.RequireGold(*_properties))) {
-        PopupNotEnough* popup = popupNotEnough.Get();
-        if (!popup) {
-            platform::Debug::LogWarning("PanelSelectItem: not enough gold and no shortage popup");
-            return;
-        }
-        if (!shortageAnswer_)
-            shortageAnswer_ =
-                popup->OnWentShop.Subscribe([this](bool opened) { backHome(opened); });
-        popup->Active(RewardType::GOLD);
+    // The step pays from the store's record, which is the panel's copy unless fragments arrived
+    // since the panel opened; it checks the gold before it changes anything.
+    const UpgradeResult result = ItemUpgrade::Run(_weapon.Id);
+    if (result == UpgradeResult::NotEnoughGold) {
+        OpenShortage();
         return;
     }
-    // The store's record is the one paid for; it is the panel's copy unless fragments arrived
-    // since the panel opened.
-    const UpgradeResult result = ItemUpgrade::Run(_weapon.Id);
-    if (result != UpgradeResult::Upgraded && result != UpgradeResult::Evolved) return;
+    if (result == UpgradeResult::NotAllowed) return;
     _weapon = data->Item(_weapon.Id);
     LoadProperties();
     Play(result == UpgradeResult::Evolved ? Audios::AudioId::UI::level_up
                                           : Audios::AudioId::UI::item_upgrade);
     EventItemChanged.Invoke();
+}
+
+void PanelSelectItem::OpenShortage() {
+    PopupNotEnough* popup = popupNotEnough.Get();
+    if (!popup) {
+        platform::Debug::LogWarning("PanelSelectItem: not enough gold and no shortage popup");
+        return;
+    }
+    if (!shortageAnswer_)
+        shortageAnswer_ = popup->OnWentShop.Subscribe(
+            [self = platform::ObjectRef<PanelSelectItem>(this)](bool opened) {
+                if (self) self->backHome(opened);
+            });
+    popup->Active(RewardType::GOLD);
 }
 
 void PanelSelectItem::backHome(bool isShopOpened) {

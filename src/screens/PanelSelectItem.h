@@ -56,6 +56,7 @@ class PanelSelectItem : public BasePanel {
     void FindWidgets();
     void BindButtons();
     void Play(Audios::AudioId::UI clip) const;
+    void OpenShortage();
     void backHome(bool isShopOpened);
     // Re-reads the shown record, reloads the buttons and tells the inventory.
     void AfterEquipChange();
