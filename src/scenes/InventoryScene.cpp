@@ -59,6 +59,16 @@ void AddBadge(GameObject* parent, const std::string& name, const std::string& ad
     badge->SetActive(false);
 }
 
+// A full-screen panel, built inactive, over a backdrop that takes the touches meant for what
+// lies under it.
+GameObject* PanelRoot(const char* name, Transform& canvas, Color backdropColour) {
+    GameObject* root = FullScreen(name, &canvas);
+    root->SetActive(false);
+    GameObject* backdrop = FullScreen("Backdrop", &root->transform());
+    AddImage(backdrop, nullptr, backdropColour);
+    return root;
+}
+
 // ---- the inventory panel -------------------------------------------------------------------
 
 // One equipment slot: a dark well with the class's outline, the equipped item over it.
@@ -89,10 +99,7 @@ GameObject* Slot(Transform* parent, const std::string& name, const std::string& 
 }
 
 PanelInventory* BuildInventoryPanel(Transform& canvas) {
-    GameObject* root = FullScreen(kInventoryPanelName, &canvas);
-    root->SetActive(false);
-    GameObject* backdrop = FullScreen("Backdrop", &root->transform());
-    AddImage(backdrop, nullptr, Hex(kBase, 0.96f));
+    GameObject* root = PanelRoot(kInventoryPanelName, canvas, Hex(kBase, 0.96f));
 
     GameObject* equipment = NewUiObject("PanelEquipment", &root->transform());
     Place(RectOf(*equipment), {0.5f, 1}, {0, 0}, {1080, 840}, {0.5f, 1});
@@ -222,11 +229,8 @@ Button* ActionButton(Transform* parent, const std::string& name, const std::stri
 }
 
 PanelSelectItem* BuildDetailPanel(Transform& canvas) {
-    GameObject* root = FullScreen(kItemDetailPanelName, &canvas);
-    root->SetActive(false);
-    GameObject* backdrop = FullScreen("Backdrop", &root->transform());
-    AddImage(backdrop, nullptr, Hex(0x05070f, 0.6f));
-    Button* outside = backdrop->AddComponent<Button>();
+    GameObject* root = PanelRoot(kItemDetailPanelName, canvas, Hex(0x05070f, 0.6f));
+    Button* outside = root->transform().Find("Backdrop")->gameObject().AddComponent<Button>();
     outside->transition = Selectable::Transition::None;
 
     GameObject* info = NewUiObject("PanelInfoItem", &root->transform());
@@ -297,10 +301,7 @@ PanelSelectItem* BuildDetailPanel(Transform& canvas) {
 // ---- the shortage popup --------------------------------------------------------------------
 
 PopupNotEnough* BuildShortagePopup(Transform& canvas) {
-    GameObject* root = FullScreen(kShortagePopupName, &canvas);
-    root->SetActive(false);
-    GameObject* backdrop = FullScreen("Backdrop", &root->transform());
-    AddImage(backdrop, nullptr, Hex(0x05070f, 0.7f));
+    GameObject* root = PanelRoot(kShortagePopupName, canvas, Hex(0x05070f, 0.7f));
 
     GameObject* container = NewUiObject("Container", &root->transform());
     Place(RectOf(*container), {0.5f, 0.5f}, {0, 0}, {820, 560});

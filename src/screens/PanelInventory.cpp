@@ -49,7 +49,11 @@ void Scale(platform::Transform* target, float from, float to, float duration,
 
 }  // namespace
 
-void PlayUiSound(Audios::AudioId::UI clip) {
+void PlayUiSound(Audios::AudioId::UI clip, const UiSoundPlayer& player) {
+    if (player) {
+        player(clip);
+        return;
+    }
     if (!DataManager::Singleton()) return;
     BaseFeatures::AudioUtilities::PlaySound(DataManager::Audios().UIs.Get(clip), 1.0f);
 }
@@ -70,12 +74,12 @@ void PanelInventory::Start() {
 void PanelInventory::OnEnable() {
     BasePanel::OnEnable();
     RefreshViews();
-    Play(Audios::AudioId::UI::open_popup);
+    PlayUiSound(Audios::AudioId::UI::open_popup, playSound);
 }
 
 void PanelInventory::OnDeActive(float fadeOutDuration) {
     BasePanel::OnDeActive(fadeOutDuration);
-    Play(Audios::AudioId::UI::close_popup);
+    PlayUiSound(Audios::AudioId::UI::close_popup, playSound);
 }
 
 void PanelInventory::RefreshViews() {
@@ -86,13 +90,6 @@ void PanelInventory::RefreshViews() {
 platform::render::SpritePtr PanelInventory::FrameOf(Definition::Enums::ItemRank rank) const {
     const auto index = static_cast<std::size_t>(rank);
     return index < FrameItems.size() ? FrameItems[index] : nullptr;
-}
-
-void PanelInventory::Play(Audios::AudioId::UI clip) const {
-    if (playSound)
-        playSound(clip);
-    else
-        PlayUiSound(clip);
 }
 
 void PanelInventory::FadeIn(std::function<void()> onCompleted) {

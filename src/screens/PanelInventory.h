@@ -17,7 +17,6 @@ namespace QuorvaneFighter::Scripts::UI {
 class PanelInventory : public BasePanel {
   public:
     using ItemIdentifier = Definition::Enums::ItemIdentifier;
-    using SoundPlayer = std::function<void(Audios::AudioId::UI)>;
 
     void OnDeActive(float fadeOutDuration) override;
     void FadeIn(std::function<void()> onCompleted) override;
@@ -36,7 +35,7 @@ class PanelInventory : public BasePanel {
     platform::ObjectRef<platform::Transform> WeaponRight, WeaponLeft, Armor, Shoe, Shield;
     std::vector<platform::render::SpritePtr> FrameItems;
     // Plays a UI clip at volume 1; tests listen here instead.
-    SoundPlayer playSound;
+    std::function<void(Audios::AudioId::UI)> playSound;
 
     MyInventory* Inventory() { return _inventory.get(); }
     MyEquipment& Equipment() { return _equipment; }
@@ -47,15 +46,15 @@ class PanelInventory : public BasePanel {
     void OnEnable() override;
 
   private:
-    void Play(Audios::AudioId::UI clip) const;
-
     platform::Transform* _panelInventory = nullptr;
     platform::Transform* _panelEquipment = nullptr;
     std::unique_ptr<MyInventory> _inventory;
     MyEquipment _equipment;
 };
 
-// The UI clip from the profile's preloaded table, at volume 1.
-void PlayUiSound(Audios::AudioId::UI clip);
+using UiSoundPlayer = std::function<void(Audios::AudioId::UI)>;
+// The UI clip from the profile's preloaded table at volume 1, or handed to `player` when one is
+// set (tests listen there).
+void PlayUiSound(Audios::AudioId::UI clip, const UiSoundPlayer& player = nullptr);
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -277,26 +277,30 @@ void PanelSelectItem::AfterEquipChange() {
     EventItemChanged.Invoke();
 }
 
-void PanelSelectItem::EquipLeftClicked() {
+// A weapon goes into one hand only: equipping it in one empties the other if it held it.
+void PanelSelectItem::EquipHand(bool left) {
     DataManager* data = DataManager::Singleton();
     if (!data) return;
     const ItemIdentifier k = _weapon.Id;
-    if (IInventoryHost* host = IInventoryHost::Current()) host->EquipWeaponLeft(k);
-    if (data->WeaponRight() == k) data->SetWeaponRight(ItemIdentifier::None);
-    data->SetWeaponLeft(k);
+    if (IInventoryHost* host = IInventoryHost::Current())
+        left ? host->EquipWeaponLeft(k) : host->EquipWeaponRight(k);
+    if (left) {
+        if (data->WeaponRight() == k) data->SetWeaponRight(ItemIdentifier::None);
+        data->SetWeaponLeft(k);
+    } else {
+        if (data->WeaponLeft() == k) data->SetWeaponLeft(ItemIdentifier::None);
+        data->SetWeaponRight(k);
+    }
     AfterEquipChange();
     Play(Audios::AudioId::UI::change_weapon);
 }
 
+void PanelSelectItem::EquipLeftClicked() {
+    EquipHand(true);
+}
+
 void PanelSelectItem::EquipRightClicked() {
-    DataManager* data = DataManager::Singleton();
-    if (!data) return;
-    const ItemIdentifier k = _weapon.Id;
-    if (IInventoryHost* host = IInventoryHost::Current()) host->EquipWeaponRight(k);
-    if (data->WeaponLeft() == k) data->SetWeaponLeft(ItemIdentifier::None);
-    data->SetWeaponRight(k);
-    AfterEquipChange();
-    Play(Audios::AudioId::UI::change_weapon);
+    EquipHand(false);
 }
 
 void PanelSelectItem::RemoveLeftClicked() {
@@ -362,10 +366,7 @@ void PanelSelectItem::RemoveCenterClick() {
 }
 
 void PanelSelectItem::Play(Audios::AudioId::UI clip) const {
-    if (playSound)
-        playSound(clip);
-    else
-        PlayUiSound(clip);
+    PlayUiSound(clip, playSound);
 }
 
 void PanelSelectItem::FadeIn(std::function<void()> onCompleted) {

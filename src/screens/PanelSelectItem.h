@@ -22,7 +22,6 @@ class PopupNotEnough;
 class PanelSelectItem : public BasePanel {
   public:
     using ItemIdentifier = Definition::Enums::ItemIdentifier;
-    using SoundPlayer = std::function<void(Audios::AudioId::UI)>;
 
     void SetProperties(ItemIdentifier key);
     void LoadProperties();
@@ -47,7 +46,7 @@ class PanelSelectItem : public BasePanel {
     // Scene data.
     std::vector<platform::render::SpritePtr> FrameItems;
     platform::ObjectRef<PopupNotEnough> popupNotEnough;
-    SoundPlayer playSound;
+    std::function<void(Audios::AudioId::UI)> playSound;
 
   protected:
     void Awake() override;
@@ -56,6 +55,7 @@ class PanelSelectItem : public BasePanel {
     void FindWidgets();
     void BindButtons();
     void Play(Audios::AudioId::UI clip) const;
+    void EquipHand(bool left);
     void OpenShortage();
     void backHome(bool isShopOpened);
     // Re-reads the shown record, reloads the buttons and tells the inventory.

@@ -2,6 +2,7 @@
 // hands, the upgrade and evolve step with its texts, and the shortage answer.
 #include "screens/PanelSelectItem.h"
 
+#include <ostream>
 #include <string>
 
 #include "InventoryFixture.h"
@@ -45,6 +46,11 @@ struct HandCase {
     // Shown, and for the equip buttons whether they can be pressed.
     bool equipLeft, equipLeftEnabled, equipRight, equipRightEnabled, removeLeft, removeRight;
 };
+
+// Parameterised cases print as their names.
+void PrintTo(const HandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HandButtons : public PanelSelectItemTest, public ::testing::WithParamInterface<HandCase> {};
 
@@ -129,6 +135,11 @@ struct WornCase {
     bool cooldownRow;
     std::vector<std::string> equipCalls, removeCalls;
 };
+
+// Parameterised cases print as their names.
+void PrintTo(const WornCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WornItems : public PanelSelectItemTest, public ::testing::WithParamInterface<WornCase> {};
 

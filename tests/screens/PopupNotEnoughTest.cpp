@@ -2,6 +2,7 @@
 // one answer per showing.
 #include "screens/PopupNotEnough.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct ShortCase {
     const char* text;
     bool goldButton, gemButton;
 };
+
+// Parameterised cases print as their names.
+void PrintTo(const ShortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Shortages : public PopupNotEnoughTest, public ::testing::WithParamInterface<ShortCase> {};
 
