@@ -303,20 +303,22 @@ void PanelSelectItem::EquipRightClicked() {
     EquipHand(false);
 }
 
-void PanelSelectItem::RemoveLeftClicked() {
+// The emptied hand fights with the bare fist.
+void PanelSelectItem::RemoveHand(bool left) {
     DataManager* data = DataManager::Singleton();
     if (!data) return;
-    data->SetWeaponLeft(ItemIdentifier::None);
-    if (IInventoryHost* host = IInventoryHost::Current()) host->DeactiveLeftHand();
+    left ? data->SetWeaponLeft(ItemIdentifier::None) : data->SetWeaponRight(ItemIdentifier::None);
+    if (IInventoryHost* host = IInventoryHost::Current())
+        left ? host->DeactiveLeftHand() : host->DeactiveRightHand();
     AfterEquipChange();
 }
 
+void PanelSelectItem::RemoveLeftClicked() {
+    RemoveHand(true);
+}
+
 void PanelSelectItem::RemoveRightClicked() {
-    DataManager* data = DataManager::Singleton();
-    if (!data) return;
-    data->SetWeaponRight(ItemIdentifier::None);
-    if (IInventoryHost* host = IInventoryHost::Current()) host->DeactiveRightHand();
-    AfterEquipChange();
+    RemoveHand(false);
 }
 
 void PanelSelectItem::EquipCenterClick() {

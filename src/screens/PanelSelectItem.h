@@ -56,6 +56,7 @@ class PanelSelectItem : public BasePanel {
     void BindButtons();
     void Play(Audios::AudioId::UI clip) const;
     void EquipHand(bool left);
+    void RemoveHand(bool left);
     void OpenShortage();
     void backHome(bool isShopOpened);
     // Re-reads the shown record, reloads the buttons and tells the inventory.
