@@ -99,5 +99,22 @@ TEST_F(PanelInventoryTest, OpeningSlidesTheSlotsAndTheGridInClosingSlidesThemOut
     EXPECT_EQ(position(std::string(kSlots) + "RowHands/ItemWeaponRight"), glm::vec2(-240, -170));
 }
 
+// Every part the panels look up by name is where the scene puts it: opening each of them, for an
+// item of every class, logs no missing part.
+TEST_F(PanelInventoryTest, TheSceneGivesThePanelsEveryPartTheyLookFor) {
+    for (Item id : {Item::Sword001, Item::Gun001, Item::Armor_Body_001, Item::Armor_Shoe_001,
+                    Item::Shield001})
+        Own(id);
+    Data().AddFragment(Item::Gun002, 1);
+    world.ClearLogs();
+    OpenInventory();
+    for (Item id : {Item::Sword001, Item::Gun001, Item::Armor_Body_001, Item::Shield001})
+        OpenDetail(id);
+    shortage->Active(QuorvaneFighter::Scripts::Definition::Enums::RewardType::GOLD);
+    world.StepSeconds(1.0f);
+    for (const platform::LogLine& line : world.Logs())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+}
+
 }  // namespace
 }  // namespace qf::test
