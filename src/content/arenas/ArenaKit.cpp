@@ -19,7 +19,6 @@ namespace {
 
 using namespace platform;
 using namespace platform::render;
-using Fighters::GlowPart;
 using Fighters::Node;
 using Fighters::Part;
 
@@ -167,6 +166,25 @@ void SquareRing(PartKit& kit, Transform* map, glm::vec3 centre, float size, unsi
     }
 }
 
+GameObject* GlowBoxes(PartKit& kit, std::string name, Transform* parent,
+                      const std::vector<BoxSpec>& boxes, unsigned rgb) {
+    const MeshPtr& unit = kit.Mesh(Shape::Box);
+    auto mesh = std::make_shared<Mesh>();
+    for (const BoxSpec& box : boxes) {
+        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+        for (const glm::vec3& p : unit->positions)
+            mesh->positions.push_back(box.centre + p * box.size);
+        mesh->normals.insert(mesh->normals.end(), unit->normals.begin(), unit->normals.end());
+        mesh->uvs.insert(mesh->uvs.end(), unit->uvs.begin(), unit->uvs.end());
+        for (std::uint32_t i : unit->indices) mesh->indices.push_back(base + i);
+    }
+    GameObject* o = Node(std::move(name), parent, glm::vec3(0));
+    auto* renderer = o->AddComponent<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->SetSharedMaterial(kit.Glow(rgb));
+    return o;
+}
+
 void Building(PartKit& kit, Transform* map, glm::vec3 base, glm::vec3 size, unsigned wall,
               unsigned window, std::uint32_t seed) {
     Transform* b = &Node("Building", map, base)->transform();
@@ -182,6 +200,7 @@ void Building(PartKit& kit, Transform* map, glm::vec3 base, glm::vec3 size, unsi
     const int columns = std::max(2, static_cast<int>(width / 1.6f));
     const int rows = std::max(2, static_cast<int>(size.y / 2.2f));
     int n = 0;
+    std::vector<BoxSpec> panes;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (Noise(seed, n++) < 0.45f) continue;
@@ -191,9 +210,10 @@ void Building(PartKit& kit, Transform* map, glm::vec3 base, glm::vec3 size, unsi
                 alongX ? glm::vec3(face, y, u * width) : glm::vec3(u * width, y, face);
             const glm::vec3 pane =
                 alongX ? glm::vec3(0.05f, 1.0f, 0.8f) : glm::vec3(0.8f, 1.0f, 0.05f);
-            GlowPart(kit, "Window", b, Shape::Box, at, pane, window);
+            panes.push_back({at, pane});
         }
     }
+    GlowBoxes(kit, "Windows", b, panes, window);
 }
 
 void Spin(GameObject* object, glm::vec3 speed) {

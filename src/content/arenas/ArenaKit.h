@@ -3,6 +3,7 @@
 // that more than one arena uses.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -40,6 +41,15 @@ void SquareRing(PartKit& kit, platform::Transform* map, glm::vec3 centre, float 
 // A building of `size` with a few lit windows on the side that faces the ring.
 void Building(PartKit& kit, platform::Transform* map, glm::vec3 base, glm::vec3 size, unsigned wall,
               unsigned window, std::uint32_t seed);
+
+// Axis-aligned boxes (centre, size) merged into one unlit mesh: a building's windows or a sky's
+// stars cost one draw instead of dozens.
+struct BoxSpec {
+    glm::vec3 centre;
+    glm::vec3 size;
+};
+platform::GameObject* GlowBoxes(PartKit& kit, std::string name, platform::Transform* parent,
+                                const std::vector<BoxSpec>& boxes, unsigned rgb);
 
 // Spins its object about its own axes at `degreesPerSecond`, with a looping clip.
 void Spin(platform::GameObject* object, glm::vec3 degreesPerSecond);

@@ -86,12 +86,14 @@ GameObject* BuildRooftop(Transform* parent) {
     }
     // The moon and a scatter of stars.
     GlowPart(kit, "Moon", m, Shape::Sphere, {-14, 24, 34}, glm::vec3(4.0f), 0xfff1dc);
+    std::vector<BoxSpec> stars;
     for (int i = 0; i < 40; ++i) {
         const float a = 6.2831853f * Noise(21, i);
         const float y = 14.0f + 14.0f * Noise(22, i);
-        GlowPart(kit, "Star", m, Shape::Box, {38 * std::cos(a), y, 4 + 38 * std::sin(a)},
-                 glm::vec3(0.18f + 0.16f * Noise(23, i)), 0xdfe6ff);
+        stars.push_back(
+            {{38 * std::cos(a), y, 4 + 38 * std::sin(a)}, glm::vec3(0.18f + 0.16f * Noise(23, i))});
     }
+    GlowBoxes(kit, "Stars", m, stars, 0xdfe6ff);
     return map;
 }
 
