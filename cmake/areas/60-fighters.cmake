@@ -18,4 +18,21 @@ if(TARGET test_content_fighters)
 endif()
 qf_tests(test_content_arenas content/arenas LIBS qf_content_arenas)
 qf_tests(test_debug debug LIBS qf_debug qf_content_arenas)
-qf_tests(test_content_preview content/preview LIBS qf_content_preview)
+# The preview's tests also photograph the program under Xvfb, so they take the virtual display
+# lock the render tests share.
+if(QF_BUILD_TESTS)
+  file(GLOB_RECURSE qf_preview_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/content/preview/*.cpp)
+  add_executable(test_content_preview ${qf_preview_test_srcs})
+  target_link_libraries(test_content_preview PRIVATE qf_content_preview qf_app qf_test_support
+                        GTest::gmock_main qf_warnings)
+  target_include_directories(test_content_preview PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_content_preview PRIVATE
+                             QF_FIGHTERS_PROGRAM="$<TARGET_FILE:quorvane-fighters>")
+  add_dependencies(test_content_preview quorvane-fighters)
+  set(qf_preview_env "")
+  if(QF_SANITIZE)
+    set(qf_preview_env ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  gtest_discover_tests(test_content_preview DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS render RESOURCE_LOCK xvfb ${qf_preview_env})
+endif()
