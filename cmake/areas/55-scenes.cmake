@@ -1,0 +1,14 @@
+# The game's scenes and the home's content: the home character, the home's own art, and the
+# builder of "Main" that puts the screens, the character and the stage together.
+qf_module(qf_content_characters content/characters DEPS qf_core qf_render qf_content_art)
+qf_module(qf_content_home content/home DEPS qf_render qf_content_art)
+qf_module(qf_scenes scenes DEPS qf_screens qf_content_characters qf_content_home qf_content_art qf_ui qf_prefs)
+
+qf_tests(test_scenes scenes LIBS qf_scenes qf_app)
+
+# The home on its own in a window or headless, with the program's options, until the start-up
+# shell loads it: quorvane-home --window 540x960 --screenshot home.png --at 2
+add_executable(quorvane-home ${CMAKE_SOURCE_DIR}/src/scenes/main.cpp)
+target_link_libraries(quorvane-home PRIVATE qf_scenes qf_app qf_profile qf_framework_audio qf_content_art
+                      qf_content_audio qf_warnings)
+add_dependencies(quorvane-home qf_audio_assets)
