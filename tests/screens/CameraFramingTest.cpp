@@ -1,0 +1,105 @@
+// The home camera framings land on their own pose however often and in whatever order they run.
+#include "screens/CameraFraming.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "framework/tweens/TweenWorld.h"
+#include "platform/core/GameObject.h"
+
+namespace qf::test {
+namespace {
+
+using QuorvaneFighter::Scripts::UI::ApplyFraming;
+using QuorvaneFighter::Scripts::UI::CameraFraming;
+using QuorvaneFighter::Scripts::UI::kHomeCameraPose;
+using QuorvaneFighter::Scripts::UI::NearestEuler;
+using QuorvaneFighter::Scripts::UI::PoseOf;
+
+class CameraFramingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rig = &platform::GameObject::Create("ContainCamera")->transform();
+        rig->SetPosition(kHomeCameraPose.position);
+        rig->SetEulerAngles(kHomeCameraPose.euler);
+    }
+
+    ::testing::AssertionResult AtPose(CameraFraming framing) const {
+        const auto pose = PoseOf(framing);
+        const glm::quat want = platform::QuaternionFromEuler(pose.euler);
+        const float alignment = std::fabs(glm::dot(want, rig->Rotation()));
+        if (!Near(rig->Position(), pose.position))
+            return ::testing::AssertionFailure() << "position is off";
+        if (alignment < 0.99999f)
+            return ::testing::AssertionFailure() << "rotation is off by " << alignment;
+        return ::testing::AssertionSuccess();
+    }
+
+    TweenWorld world;
+    platform::Transform* rig = nullptr;
+};
+
+std::string FramingName(CameraFraming f) {
+    switch (f) {
+        case CameraFraming::Close:
+            return "Close";
+        case CameraFraming::Distant:
+            return "Distant";
+        case CameraFraming::Right:
+            return "Right";
+        case CameraFraming::Center:
+            return "Center";
+    }
+    return "Unknown";
+}
+
+class FramingTwice : public CameraFramingTest,
+                     public ::testing::WithParamInterface<CameraFraming> {};
+
+TEST_P(FramingTwice, LandsOnTheSamePose) {
+    ApplyFraming(*rig, GetParam(), 0.5f);
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(AtPose(GetParam()));
+    ApplyFraming(*rig, GetParam(), 0.5f);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(AtPose(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, FramingTwice,
+                         ::testing::Values(CameraFraming::Close, CameraFraming::Distant,
+                                           CameraFraming::Right, CameraFraming::Center),
+                         [](const auto& info) { return FramingName(info.param); });
+
+TEST_F(CameraFramingTest, TheSideViewAndBackReturnsHome) {
+    ApplyFraming(*rig, CameraFraming::Right, 0.5f);
+    world.StepSeconds(0.6f);
+    ApplyFraming(*rig, CameraFraming::Center, 0.5f);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(AtPose(CameraFraming::Close));
+}
+
+TEST_F(CameraFramingTest, AFramingCutOffByTheNextStillLandsOnTheNext) {
+    ApplyFraming(*rig, CameraFraming::Right, 0.5f);
+    world.StepSeconds(0.25f);
+    ApplyFraming(*rig, CameraFraming::Distant, 0.5f);
+    // The first framing's tween must not pull the rig on after the second started.
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(AtPose(CameraFraming::Distant));
+}
+
+TEST_F(CameraFramingTest, AZeroDurationFramingJumps) {
+    ApplyFraming(*rig, CameraFraming::Right, 0);
+    EXPECT_TRUE(AtPose(CameraFraming::Right));
+}
+
+TEST(CameraFramingTurn, TakesTheShortWayRound) {
+    EXPECT_TRUE(Near(NearestEuler({350, 10, 0}, {10, 350, 0}), {370, -10, 0}));
+    EXPECT_TRUE(Near(NearestEuler({0, 180, 0}, {50, 270, 0}), {50, 270, 0}));
+}
+
+}  // namespace
+}  // namespace qf::test
