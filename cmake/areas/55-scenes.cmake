@@ -12,3 +12,8 @@ add_executable(quorvane-home ${CMAKE_SOURCE_DIR}/src/scenes/main.cpp)
 target_link_libraries(quorvane-home PRIVATE qf_scenes qf_app qf_profile qf_framework_audio qf_content_art
                       qf_content_audio qf_warnings)
 add_dependencies(quorvane-home qf_audio_assets)
+
+# The scene tests dress the character from the designers' item files.
+if(TARGET test_scenes)
+  target_compile_definitions(test_scenes PRIVATE QF_SOURCE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+endif()
