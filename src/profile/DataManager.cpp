@@ -1,5 +1,7 @@
 #include "profile/DataManager.h"
 
+#include <cassert>
+
 #include "content/items/EnemyRoster.h"
 #include "framework/collections/AssetLoadUtilities.h"
 #include "framework/extensions/DebugExtensions.h"
@@ -45,6 +47,12 @@ void DataManager::CreateSingleton() {
 
 void DataManager::DestroySingleton() {
     singleton_.reset();
+}
+
+DataManager& DataManager::Live() {
+    assert(singleton_ &&
+           "the profile store is used before CreateSingleton or after it was destroyed");
+    return *singleton_;
 }
 
 DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
@@ -210,34 +218,34 @@ DataManager::ItemModel DataManager::Item(ItemIdentifier id) const {
 }
 
 const DataManager::WeaponProperties& DataManager::GetDataWeaponLeft() {
-    return singleton_->Weapon(singleton_->_weaponLeft);
+    return Live().Weapon(Live()._weaponLeft);
 }
 const DataManager::WeaponProperties& DataManager::GetDataWeaponRight() {
-    return singleton_->Weapon(singleton_->_weaponRight);
+    return Live().Weapon(Live()._weaponRight);
 }
 const DataManager::WeaponProperties& DataManager::GetDataArmor() {
-    return singleton_->Weapon(singleton_->_armor);
+    return Live().Weapon(Live()._armor);
 }
 const DataManager::WeaponProperties& DataManager::GetDataShoe() {
-    return singleton_->Weapon(singleton_->_shoe);
+    return Live().Weapon(Live()._shoe);
 }
 const DataManager::WeaponProperties& DataManager::GetDataShield() {
-    return singleton_->Weapon(singleton_->_shield);
+    return Live().Weapon(Live()._shield);
 }
 DataManager::ItemModel DataManager::GetPropertiesWeaponLeft() {
-    return singleton_->Item(singleton_->_weaponLeft);
+    return Live().Item(Live()._weaponLeft);
 }
 DataManager::ItemModel DataManager::GetPropertiesWeaponRight() {
-    return singleton_->Item(singleton_->_weaponRight);
+    return Live().Item(Live()._weaponRight);
 }
 DataManager::ItemModel DataManager::GetPropertiesArmor() {
-    return singleton_->Item(singleton_->_armor);
+    return Live().Item(Live()._armor);
 }
 DataManager::ItemModel DataManager::GetPropertiesShoe() {
-    return singleton_->Item(singleton_->_shoe);
+    return Live().Item(Live()._shoe);
 }
 DataManager::ItemModel DataManager::GetPropertiesShield() {
-    return singleton_->Item(singleton_->_shield);
+    return Live().Item(Live()._shield);
 }
 
 void DataManager::SaveInventory() {
@@ -286,7 +294,7 @@ void DataManager::UnlockItem(ItemIdentifier id) {
 }
 
 void DataManager::SaveCrate() {
-    singleton_->StoreCrates();
+    Live().StoreCrates();
 }
 
 void DataManager::StoreCrates() {
@@ -295,8 +303,9 @@ void DataManager::StoreCrates() {
 }
 
 CrateType DataManager::TryCollectCrate(int& indexCrate) {
-    std::lock_guard<std::mutex> lock(singleton_->crateLock_);
-    std::vector<CrateModel>& crates = singleton_->DataCrates;
+    DataManager& store = Live();
+    std::lock_guard<std::mutex> lock(store.crateLock_);
+    std::vector<CrateModel>& crates = store.DataCrates;
     for (std::size_t i = 0; i < crates.size(); ++i) {
         if (crates[i].Type != CrateType::NONE) continue;
         const CrateType type = Utilities::RandomUtilities::IsCrateExotic() ? CrateType::EXOTIC
@@ -313,7 +322,7 @@ CrateType DataManager::TryCollectCrate(int& indexCrate) {
 }
 
 bool DataManager::HasOtherCrateUnlocking(const CrateModel* currentSlot) {
-    for (const CrateModel& c : singleton_->DataCrates) {
+    for (const CrateModel& c : Live().DataCrates) {
         if (&c != currentSlot && c.IsUnlocking()) return true;
     }
     return false;

@@ -33,8 +33,10 @@ class DataManager {
     static void DestroySingleton();
     // Raised once when the item property table has loaded.
     static platform::Event<>& OnLoaded();
-    static DataCached& Cache() { return singleton_->_cache; }
-    static Audios::PreloadAudios& Audios() { return *singleton_->_preloadAudios; }
+    // The static accessors need the store built: reaching them before `CreateSingleton` or after
+    // `DestroySingleton` is a programmer's mistake and asserts.
+    static DataCached& Cache() { return Live()._cache; }
+    static Audios::PreloadAudios& Audios() { return *Live()._preloadAudios; }
 
     // Length of the battle scene's enemy list, at which the enemy index wraps. The content
     // roster's length until the match scene installs its own.
@@ -109,6 +111,7 @@ class DataManager {
 
   private:
     DataManager();
+    static DataManager& Live();
     void LoadInventory();
     void LoadCrates();
     void SaveInventory();

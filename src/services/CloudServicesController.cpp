@@ -22,29 +22,38 @@ CloudServicesController::CloudServicesController() {
                                   platform::EnumToString(dependencyStatus_));
         return;
     }
-    // The answer may come after the controller is gone (tests); it then does nothing.
+    // The answer may come after the controller is gone (tests); it then does nothing. It goes on
+    // with the package that gave it, whichever is current by then; the package is held weakly,
+    // since it keeps the callback until it answers.
     std::weak_ptr<bool> alive = alive_;
-    services->CheckAndFixDependenciesAsync([this, alive](DependencyStatus status) {
+    std::weak_ptr<ICloudServices> asked = services;
+    services->CheckAndFixDependenciesAsync([this, alive, asked](DependencyStatus status) {
         if (alive.expired()) return;
         dependencyStatus_ = status;
-        if (status == DependencyStatus::Available) {
-            Fetch();
-        } else {
+        if (status != DependencyStatus::Available) {
             platform::Debug::LogError("Could not resolve all cloud service dependencies: " +
                                       platform::EnumToString(status));
+            return;
+        }
+        if (std::shared_ptr<ICloudServices> package = asked.lock()) {
+            Fetch(package);
+        } else {
+            platform::Debug::LogError(
+                "The cloud services were shut down before the remote config could be fetched");
         }
     });
 }
 
-void CloudServicesController::Fetch() {
+void CloudServicesController::Fetch(const std::shared_ptr<ICloudServices>& services) {
     platform::Debug::Log("Fetching data...");
     std::weak_ptr<bool> alive = alive_;
-    ICloudServices::Current()->FetchAsync(0.0, [this, alive](TaskState state) {
-        if (!alive.expired()) OnFetched(state);
+    std::weak_ptr<ICloudServices> asked = services;
+    services->FetchAsync(0.0, [this, alive, asked](TaskState state) {
+        if (!alive.expired()) OnFetched(asked.lock().get(), state);
     });
 }
 
-void CloudServicesController::OnFetched(TaskState state) {
+void CloudServicesController::OnFetched(ICloudServices* services, TaskState state) {
     switch (state) {
         case TaskState::Canceled:
             platform::Debug::Log("Fetch canceled.");
@@ -56,11 +65,15 @@ void CloudServicesController::OnFetched(TaskState state) {
             platform::Debug::Log("Fetch completed successfully!");
             break;
     }
-    ICloudServices& services = *ICloudServices::Current();
-    const ConfigInfo info = services.Info();
+    if (!services) {
+        platform::Debug::LogError(
+            "The cloud services were shut down before the fetch answered; nothing is activated");
+        return;
+    }
+    const ConfigInfo info = services->Info();
     switch (info.LastFetchStatus) {
         case FetchStatus::Success:
-            services.ActivateAsync();
+            services->ActivateAsync();
             platform::Debug::Log(fmt::format("Remote data loaded and ready (last fetch time {0}).",
                                              info.FetchTime.ToString()));
             break;

@@ -19,8 +19,9 @@ class CloudServicesController {
 
   private:
     CloudServicesController();
-    void Fetch();
-    void OnFetched(TaskState state);
+    void Fetch(const std::shared_ptr<ICloudServices>& services);
+    // `services` is the package that was asked, or nullptr once it is gone.
+    void OnFetched(ICloudServices* services, TaskState state);
 
     DependencyStatus dependencyStatus_ = DependencyStatus::UnavailableOther;
     bool initialized_ = false;

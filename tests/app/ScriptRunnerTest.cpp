@@ -1,6 +1,8 @@
 // A script played in a headless world, line by line, against the press fixture's scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 
@@ -69,6 +71,9 @@ struct FailingLine {
     const char* script;
     const char* failure;  // the whole reason, after "test.txt:LINE: "
 };
+void PrintTo(const FailingLine& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FailingLines : public ScriptRun, public ::testing::WithParamInterface<FailingLine> {};
 

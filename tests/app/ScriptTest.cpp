@@ -2,6 +2,8 @@
 // line with what was expected.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,6 +28,9 @@ struct GoodLine {
     const char* line;
     ScriptCommand expected;  // `line` is not compared
 };
+void PrintTo(const GoodLine& c, std::ostream* out) {
+    *out << c.name;
+}
 
 ScriptCommand Command(ScriptVerb verb) {
     ScriptCommand c;
@@ -125,6 +130,9 @@ struct BadLine {
     const char* line;
     const char* fragment;
 };
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadLines : public ::testing::TestWithParam<BadLine> {};
 

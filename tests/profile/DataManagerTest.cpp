@@ -246,5 +246,38 @@ TEST_F(DataManagerTest, EmptySlotsReadTheBareHand) {
     EXPECT_EQ(Prefs::GetString(PreferenceKeys::SHIELD), "Shield001");
 }
 
+TEST(DataManagerDeathTest, StaticAccessorsWithoutAStoreStopWithTheReason) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    using QuorvaneFighter::Scripts::DataManager;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    DataManager::DestroySingleton();
+    struct Case {
+        const char* name;
+        void (*call)();
+    };
+    const Case cases[] = {
+        {"Cache", [] { DataManager::Cache(); }},
+        {"Audios", [] { DataManager::Audios(); }},
+        {"GetDataWeaponLeft", [] { DataManager::GetDataWeaponLeft(); }},
+        {"GetDataShield", [] { DataManager::GetDataShield(); }},
+        {"GetPropertiesWeaponRight", [] { DataManager::GetPropertiesWeaponRight(); }},
+        {"GetPropertiesShoe", [] { DataManager::GetPropertiesShoe(); }},
+        {"SaveCrate", [] { DataManager::SaveCrate(); }},
+        {"TryCollectCrate",
+         [] {
+             int index = 0;
+             DataManager::TryCollectCrate(index);
+         }},
+        {"HasOtherCrateUnlocking", [] { DataManager::HasOtherCrateUnlocking(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.call(), "profile store is used before CreateSingleton");
+    }
+#endif
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -119,6 +119,71 @@ TEST_F(CloudFixture, EachFetchOutcomeIsLoggedAsItHappened) {
     }
 }
 
+// The answers come back to the package that was asked, whatever the current package is by then.
+TEST(CloudServicesController, AnswersArriveAfterThePackageWasSwappedOrShutDown) {
+    struct Case {
+        const char* name;
+        bool swapBeforeCheck;  // otherwise before the fetch answers
+        bool gone;             // the asked package is dropped instead of replaced
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"SwappedBeforeTheCheckAnswers",
+         true,
+         false,
+         {"Fetching data...", "Fetch completed successfully!", "Remote data loaded and ready"}},
+        {"SwappedBeforeTheFetchAnswers",
+         false,
+         false,
+         {"Fetch completed successfully!", "Remote data loaded and ready"}},
+        {"ShutDownBeforeTheCheckAnswers",
+         true,
+         true,
+         {"The cloud services were shut down before the remote config could be fetched"}},
+        {"ShutDownBeforeTheFetchAnswers",
+         false,
+         true,
+         {"Fetch completed successfully!",
+          "The cloud services were shut down before the fetch answered; nothing is activated"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessWorld world;
+        auto asked = std::make_shared<ScriptedCloud>();
+        asked->info.LastFetchStatus = FetchStatus::Success;
+        auto other = std::make_shared<ScriptedCloud>();
+        other->info.LastFetchStatus = FetchStatus::Failure;
+        ICloudServices::Current() = asked;
+        CloudServicesController::Initialize();
+        auto check = asked->pendingCheck;
+        std::function<void(TaskState)> fetch;
+        const auto swap = [&] {
+            ICloudServices::Current() = c.gone ? nullptr : other;
+            if (c.gone) asked.reset();
+        };
+        if (c.swapBeforeCheck) swap();
+        check(DependencyStatus::Available);
+        if (!c.swapBeforeCheck) {
+            fetch = asked->pendingFetch;
+            ASSERT_TRUE(fetch);
+            swap();
+        } else if (!c.gone) {
+            fetch = asked->pendingFetch;
+            ASSERT_TRUE(fetch) << "the fetch goes to the package that answered the check";
+        }
+        if (fetch) fetch(TaskState::Completed);
+        for (const char* line : c.logged) EXPECT_TRUE(world.Logged(line)) << line;
+        EXPECT_FALSE(world.Logged("Fetch failed")) << "the other package's record was read";
+        EXPECT_FALSE(other->pendingFetch);
+        EXPECT_EQ(other->activations, 0);
+        if (asked) {
+            EXPECT_EQ(asked->activations, 1);
+        }
+        CloudServicesController::Reset();
+        ICloudServices::Current() = nullptr;
+    }
+}
+
 TEST(LocalCloudServices, AnswersOnLaterFramesAndReadsTheOptionalConfigFile) {
     HeadlessWorld world;
     auto local = std::make_shared<LocalCloudServices>(world.DataDir());

@@ -1,5 +1,5 @@
 // Runs the real program the way a player or a script would.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sys/wait.h>
 
@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/Screenshot.h"
 
@@ -204,6 +206,26 @@ TEST(ProgramWindowed, TheGalleryScriptTakesAScreenshotAndQuits) {
     EXPECT_NEAR(green[0], 0x2e, 12);
     EXPECT_NEAR(green[1], 0xa0, 12);
     EXPECT_NEAR(green[2], 0x43, 12);
+}
+
+// The sound library is pointed at a device that exists nowhere, so the run has no output on any
+// machine; the library's own diagnostics stay unasked for.
+TEST(Program, WithoutASoundDeviceItPrintsOneWarningAndNothingFromTheSoundLibrary) {
+    const std::string dir = TempDir();
+    std::filesystem::create_directories(dir);
+    const std::string conf = dir + "/alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers=alsa\n[alsa]\ndevice=qf-no-such-device\n";
+    const ProgramRun run =
+        Program("--play-sound punch --data-dir " + dir,
+                "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSOFT_CONF=" + conf);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> lines;
+    std::istringstream text(run.output);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    EXPECT_THAT(lines, ::testing::ElementsAre("warning: Sound is off: no sound output device could "
+                                              "be opened; the game runs silent",
+                                              ::testing::StartsWith("played punch ")));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ void Audio::Stop(float time) {
     std::weak_ptr<Audio*> alive = alive_;
     AnimationExtensions::DOSchedule(
         *source,
-        [alive] {
-            if (auto self = alive.lock()) (*self)->Stop();
+        [alive, handedOut = handedOut_] {
+            auto self = alive.lock();
+            if (self && (*self)->handedOut_ == handedOut) (*self)->Stop();
         },
         time);
 }

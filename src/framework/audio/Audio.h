@@ -1,6 +1,7 @@
 #pragma once
 // One pooled sound: an audio source on the manager's holder and the pool it goes back to. The
 // setters return the sound so that calls chain.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -32,9 +33,10 @@ class Audio {
     // Volume, from the start, enabled and playing; a one-shot then watches for its end.
     void Play(float volume);
     void PlayAtPosition(float volume, float playbackPosition);
-    // Stops and goes back to the pool.
+    // Stops and goes back to the pool. A one-shot's end check still comes on the next frame and
+    // runs the time-out callback, as when the sound ends by itself.
     void Stop();
-    // Stop() after `time` seconds.
+    // Stop() after `time` seconds, unless the sound has been handed out again by then.
     void Stop(float time);
     float GetPlaybackPosition() const;
 
@@ -64,6 +66,8 @@ class Audio {
     platform::ObjectRef<platform::audio::AudioSource> audioSource;
     std::function<void()> timeOutCallback;
     bool endCheckSubscribed_ = false;
+    // Counts the times the pool handed this sound out: a delayed stop belongs to one of them.
+    std::uint64_t handedOut_ = 0;
     // Fades and delayed stops hold this weakly: a sound that is gone runs none of them.
     std::shared_ptr<Audio*> alive_ = std::make_shared<Audio*>(this);
     // The newest fade, until it completes; it takes over from an older one still running.

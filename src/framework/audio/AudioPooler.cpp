@@ -49,6 +49,9 @@ Audio* AudioPooler::Spawn(AudioKey key, std::shared_ptr<platform::audio::AudioCl
         audio = made.get();
         state().audios.push_back(std::move(made));
     }
+    // A callback belongs to one playing; the next user of this sound sets its own.
+    audio->timeOutCallback = nullptr;
+    ++audio->handedOut_;
     Route(*audio, key);
     audio->SetClip(std::move(clip), loop, pitch);
     return audio;
@@ -73,9 +76,9 @@ void AudioPooler::Despawn(Audio* audio) {
     if (!audio) return;
     platform::audio::AudioSource* source = audio->Source();
     if (!source || !source->Enabled()) return;
+    // The callback stays: a one-shot stopped by hand still has its end check to come, which
+    // runs it. It is dropped when the sound is handed out again.
     source->SetEnabled(false);
-    // A callback belongs to one playing; the next user of this sound sets its own.
-    audio->timeOutCallback = nullptr;
     if (audio->myPool) audio->myPool->inactive.push_back(audio);
 }
 

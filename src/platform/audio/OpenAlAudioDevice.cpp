@@ -4,8 +4,10 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
+#include "platform/audio/QuietStderr.h"
 #include "platform/core/Log.h"
 
 namespace platform::audio {
@@ -15,10 +17,19 @@ bool Clear() {
     return alGetError() == AL_NO_ERROR;
 }
 
+// Looking for an output, the library and the system sound layer under it print a dozen lines of
+// their own when there is none; our one warning says it. Someone debugging sound sets the
+// library's log level and sees them all.
+ALCdevice* OpenDefaultDevice() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const QuietStderr quiet;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string& error) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDevice();
     if (!device) {
         error = "no sound output device could be opened";
         return nullptr;

@@ -17,6 +17,9 @@ namespace platform {
 class GameObject;
 class Transform;
 class CloneMap;
+namespace physics {
+class Collider;
+}
 
 class Component : public Object {
   public:
@@ -42,6 +45,10 @@ class Component : public Object {
 
     // Named-method calls from animation events and messages; return true when handled.
     virtual bool ReceiveMessage(std::string_view method, float argument);
+
+    // The physics phase calls this once when one of this object's colliders starts touching
+    // `other`, one of the two being a trigger and one moved by a body; not again while they touch.
+    virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
 
     // Copying for Instantiate. Components that can be copied override Clone (see
     // QF_COMPONENT_CLONE) and, when they point into their own object tree, RemapReferences.

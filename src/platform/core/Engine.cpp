@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <iterator>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -77,22 +78,59 @@ double Engine::RealtimeSinceStartup() const {
 
 HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     const int p = static_cast<int>(phase);
-    hooks_[p].emplace_back(++nextHookId_, std::move(hook));
+    HookList& list = hooks_[p];
+    (list.running != 0 ? list.added : list.hooks).push_back(Hook{++nextHookId_, std::move(hook)});
     return HookId{p, nextHookId_};
 }
 
 void Engine::RemoveHook(HookId& id) {
     if (id.phase < 0) return;
-    auto& list = hooks_[id.phase];
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [&](const auto& h) { return h.first == id.id; }),
-        list.end());
+    HookList& list = hooks_[id.phase];
+    const std::uint64_t wanted = id.id;
     id = {};
+    const auto same = [wanted](const Hook& h) { return h.id == wanted; };
+    if (auto it = std::find_if(list.added.begin(), list.added.end(), same);
+        it != list.added.end()) {
+        const Hook gone = std::move(*it);  // destroyed only once the list is whole again
+        list.added.erase(it);
+        return;
+    }
+    auto it = std::find_if(list.hooks.begin(), list.hooks.end(), same);
+    if (it == list.hooks.end() || it->removed) return;
+    it->removed = true;
+    ++list.removed;
+    if (list.running == 0) SettleHooks(list);
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i].second();
+    HookList& list = hooks_[static_cast<int>(phase)];
+    struct RunGuard {
+        Engine& engine;
+        HookList& list;
+        ~RunGuard() {
+            if (--list.running == 0) engine.SettleHooks(list);
+        }
+    } guard{*this, list};
+    ++list.running;
+    const std::size_t end = list.hooks.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!list.hooks[i].removed) list.hooks[i].run();
+    }
+}
+
+void Engine::SettleHooks(HookList& list) {
+    // Removed hooks die only once the list is whole again: what they captured may add or remove
+    // hooks as it is destroyed.
+    std::vector<Hook> dead;
+    if (list.removed != 0) {
+        const auto firstDead = std::stable_partition(list.hooks.begin(), list.hooks.end(),
+                                                     [](const Hook& h) { return !h.removed; });
+        dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(list.hooks.end()));
+        list.hooks.erase(firstDead, list.hooks.end());
+        list.removed = 0;
+    }
+    for (Hook& h : list.added) list.hooks.push_back(std::move(h));
+    list.added.clear();
 }
 
 void Engine::Step(double seconds) {
@@ -110,6 +148,7 @@ void Engine::Step(double seconds) {
     RunHooks(FramePhase::Callbacks);
     RunRoutines();
     RunHooks(FramePhase::Animation);
+    RunHooks(FramePhase::Physics);
     RunLateUpdates();
     RunHooks(FramePhase::Render);
     RunDestroys();

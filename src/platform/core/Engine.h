@@ -3,7 +3,8 @@
 // One engine is current at a time; the game runs one, each headless test makes its own.
 //
 // A frame, in order: Input hooks → Start of new components → Update → Callbacks hooks (asset
-// and SDK completions) → routines → Animation hooks → LateUpdate → Render hooks → deferred
+// and SDK completions) → routines → Animation hooks → Physics hooks (colliders follow what the
+// animation moved, bodies move, trigger contacts) → LateUpdate → Render hooks → deferred
 // destroys → scene load completes → EndOfFrame hooks (the preference store commits).
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ namespace platform {
 class Component;
 class GameObject;
 
-enum class FramePhase { Input = 0, Callbacks, Animation, Render, EndOfFrame, Count };
+enum class FramePhase { Input = 0, Callbacks, Animation, Physics, Render, EndOfFrame, Count };
 
 struct HookId {
     int phase = -1;
@@ -113,8 +114,22 @@ class Engine {
     std::function<double()> realtime_;
     double startSeconds_ = 0.0;
 
-    std::vector<std::pair<std::uint64_t, std::function<void()>>>
-        hooks_[static_cast<int>(FramePhase::Count)];
+    // A hook removed during its phase's run is only marked (it may be the one running) and
+    // skipped; one added meanwhile waits in `added` so the list never moves under a running hook.
+    // Both settle once the run is over.
+    struct Hook {
+        std::uint64_t id = 0;
+        std::function<void()> run;
+        bool removed = false;
+    };
+    struct HookList {
+        std::vector<Hook> hooks;
+        std::vector<Hook> added;
+        std::size_t removed = 0;
+        int running = 0;
+    };
+    void SettleHooks(HookList& list);
+    HookList hooks_[static_cast<int>(FramePhase::Count)];
     std::uint64_t nextHookId_ = 0;
 
     std::unique_ptr<Scene> activeScene_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "framework/audio/AudioUtilities.h"
@@ -105,16 +106,68 @@ TEST_F(AudioManagerTest, AnEndedOneShotGoesBackAndRunsItsCallbackOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(AudioManagerTest, StoppingAOneShotReturnsItOnceAndRunsNoCallback) {
+TEST(AudioTimeOut, AOneShotRunsItsCallbackOnceHoweverItEndsAndAReuseNeverRunsAnOldOne) {
+    struct Case {
+        const char* name;
+        std::function<void(Audio&, AudioManager&)> after;  // runs right after the callback is set
+        int calls;
+    };
+    const Case cases[] = {
+        {"EndingByItself", [](Audio&, AudioManager&) {}, 1},
+        {"StoppedByHand",
+         [](Audio& a, AudioManager&) {
+             a.Stop();
+             a.Stop();  // already back: nothing happens
+         },
+         1},
+        {"StoppedWithADelay", [](Audio& a, AudioManager&) { a.Stop(0.25f); }, 1},
+        {"ReusedAfterAStopWithoutANewCallback",
+         [](Audio& a, AudioManager& manager) {
+             a.Stop();
+             Audio* again = manager.PlaySound(ToneClip(0.5f), 1.0f);
+             EXPECT_EQ(again, &a);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qf::test::AudioWorld audio;
+        int calls = 0;
+        Audio* a = audio.Manager().PlaySound(ToneClip(0.5f), 1.0f);
+        ASSERT_NE(a, nullptr);
+        a->SetTimeOutCallback([&] { ++calls; });
+        c.after(*a, audio.Manager());
+        EXPECT_EQ(calls, 0) << "the callback waits for the end check";
+        audio.world.StepSeconds(1.0f);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(a->IsSpawned());
+        EXPECT_EQ(AudioPooler::Inactive(AudioKey::SOUND_FX), 1u);
+        EXPECT_EQ(audio.Manager().AudioUpdateCount(), 0u);
+    }
+}
+
+TEST_F(AudioManagerTest, ADelayedStopCutsTheSoundOnlyWhenItsTimeComes) {
     int calls = 0;
     Audio* a = audio.Manager().PlaySound(ToneClip(1.0f), 1.0f);
     a->SetTimeOutCallback([&] { ++calls; });
-    a->Stop();
-    a->Stop();
-    world.StepSeconds(1.5f);
-    EXPECT_EQ(AudioPooler::Inactive(AudioKey::SOUND_FX), 1u);
+    a->Stop(0.25f);
+    world.StepSeconds(0.15f);
+    EXPECT_TRUE(a->IsPlaying());
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(audio.Manager().AudioUpdateCount(), 0u);
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AudioManagerTest, ADelayedStopOfASoundThatEndedLeavesTheNextUserOfItsSourcePlaying) {
+    Audio* a = audio.Manager().PlaySound(ToneClip(0.2f), 1.0f);
+    a->Stop(0.5f);
+    world.StepSeconds(0.3f);  // ended by itself and went back
+    Audio* next = audio.Manager().PlaySound(ToneClip(1.0f), 1.0f);
+    ASSERT_EQ(next, a);
+    world.StepSeconds(0.4f);  // past the time the first playing asked to stop at
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_TRUE(next->IsSpawned());
 }
 
 TEST_F(AudioManagerTest, ALoopingSoundIsReturnedOnlyByStop) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct LifecycleCase {
     std::function<void(qf::test::HeadlessWorld&, GameObject*&, Recorder*&)> script;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const LifecycleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LifecycleTable : public testing::TestWithParam<LifecycleCase> {};
 

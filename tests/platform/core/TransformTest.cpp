@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "support/HeadlessWorld.h"
@@ -15,9 +17,15 @@ bool SameRotation(const glm::quat& a, const glm::quat& b) {
 }
 
 struct EulerCase {
+    const char* name;
     glm::vec3 in;
     glm::vec3 readBack;
 };
+
+void PrintTo(const EulerCase& c, std::ostream* out) {
+    *out << c.name << ": (" << c.in.x << ", " << c.in.y << ", " << c.in.z << ") reads back ("
+         << c.readBack.x << ", " << c.readBack.y << ", " << c.readBack.z << ")";
+}
 
 class EulerRoundTrip : public testing::TestWithParam<EulerCase> {};
 
@@ -34,13 +42,18 @@ TEST_P(EulerRoundTrip, ReadsBackInRangeAndSameRotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     WrapPoints, EulerRoundTrip,
-    testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, 180, 0}, {0, 180, 0}},
-                    EulerCase{{0, 0, 180}, {0, 0, 180}}, EulerCase{{180, 0, 0}, {0, 180, 180}},
-                    EulerCase{{0, 359.9f, 0}, {0, 359.9f, 0}},
-                    EulerCase{{0, 0, 359.9f}, {0, 0, 359.9f}}, EulerCase{{-90, 0, 0}, {270, 0, 0}},
-                    EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 0, -90}, {0, 0, 270}},
-                    EulerCase{{30, 45, 60}, {30, 45, 60}},
-                    EulerCase{{-30, 400, -10}, {330, 40, 350}}));
+    testing::Values(EulerCase{"Zero", {0, 0, 0}, {0, 0, 0}},
+                    EulerCase{"HalfTurnAboutY", {0, 180, 0}, {0, 180, 0}},
+                    EulerCase{"HalfTurnAboutZ", {0, 0, 180}, {0, 0, 180}},
+                    EulerCase{"HalfTurnAboutXReadsAsYAndZ", {180, 0, 0}, {0, 180, 180}},
+                    EulerCase{"JustUnderAFullTurnAboutY", {0, 359.9f, 0}, {0, 359.9f, 0}},
+                    EulerCase{"JustUnderAFullTurnAboutZ", {0, 0, 359.9f}, {0, 0, 359.9f}},
+                    EulerCase{"NegativeQuarterAboutX", {-90, 0, 0}, {270, 0, 0}},
+                    EulerCase{"NegativeQuarterAboutY", {0, -90, 0}, {0, 270, 0}},
+                    EulerCase{"NegativeQuarterAboutZ", {0, 0, -90}, {0, 0, 270}},
+                    EulerCase{"OnEveryAxisInRange", {30, 45, 60}, {30, 45, 60}},
+                    EulerCase{"OnEveryAxisOutOfRange", {-30, 400, -10}, {330, 40, 350}}),
+    [](const testing::TestParamInfo<EulerCase>& info) { return std::string(info.param.name); });
 
 TEST(Transform, EulerOrderIsZThenXThenY) {
     // Z first turns +X to +Y; X then tips +Y to +Z; Y then turns +Z to +X.
