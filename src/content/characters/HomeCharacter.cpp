@@ -21,6 +21,8 @@ constexpr unsigned kGlove = 0xe8383f;
 constexpr unsigned kHair = 0x2b1d17;
 constexpr unsigned kBelt = 0x1b1f3b;
 constexpr unsigned kWorn = 0xffffff;  // worn parts take their colour from the item's texture
+// The weapon leans out from straight up, away from the arm.
+constexpr float kWeaponTiltDegrees = -30.0f;
 
 // A fighter's idle: a slow breath and a small sway, from the game clock so screenshots repeat.
 class HomeIdle : public platform::Component {
@@ -56,10 +58,12 @@ void Arm(Transform& shoulder, const char* side, float sign,
              LitColour(kGlove));
     MeshPart("Cuff", hand->transform(), Mesh::Cylinder(), {{0, 0.13f, 0}, {0.2f, 0.04f, 0.2f}},
              LitColour(0xffffff));
-    // The container turns the weapon's +y to point ahead of the fighter and a little outward.
-    GameObject* container =
-        Joint(side, hand->transform(), {0, -0.02f, 0.04f}, {145, 0, sign * -12.0f});
+    GameObject* container = Joint(side, hand->transform(), {0, -0.02f, 0.04f});
     BuildHandWeapons(container->transform());
+    // Whatever the arm's pose, the weapon stands up from the fist and leans outward, so its whole
+    // length shows from the front.
+    container->transform().SetRotation(
+        platform::QuaternionFromEuler({0, 0, sign * kWeaponTiltDegrees}));
 }
 
 void Head(Transform& neck, const platform::render::MaterialPtr& skin) {
