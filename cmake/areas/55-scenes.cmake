@@ -17,3 +17,10 @@ add_dependencies(quorvane-home qf_audio_assets)
 if(TARGET test_scenes)
   target_compile_definitions(test_scenes PRIVATE QF_SOURCE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()
+
+# The end-to-end checks run the home program and read the profile back through the game program.
+if(TARGET test_scenes)
+  target_compile_definitions(test_scenes PRIVATE QF_HOME_PROGRAM="$<TARGET_FILE:quorvane-home>"
+                             QF_PROGRAM_PATH="$<TARGET_FILE:quorvane-fighter>")
+  add_dependencies(test_scenes quorvane-home quorvane-fighter)
+endif()
