@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -67,6 +68,10 @@ struct AutoCase {
     int victories;
     const char* opens;  // nothing when empty
 };
+
+void PrintTo(const AutoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AutoPopupInScene : public MainSceneTest, public ::testing::WithParamInterface<AutoCase> {};
 

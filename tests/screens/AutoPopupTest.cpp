@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace qf::test {
@@ -19,6 +20,10 @@ struct PopupCase {
     AutoPopupInputs in;
     AutoPopup expected;
 };
+
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AutoPopupChoice : public ::testing::TestWithParam<PopupCase> {};
 
@@ -46,6 +51,10 @@ struct DayCase {
     DateTime now;
     bool due;
 };
+
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DailyRewardCalendar : public ::testing::TestWithParam<DayCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -43,36 +44,33 @@ class CameraFramingTest : public ::testing::Test {
     platform::Transform* rig = nullptr;
 };
 
-std::string FramingName(CameraFraming f) {
-    switch (f) {
-        case CameraFraming::Close:
-            return "Close";
-        case CameraFraming::Distant:
-            return "Distant";
-        case CameraFraming::Right:
-            return "Right";
-        case CameraFraming::Center:
-            return "Center";
-    }
-    return "Unknown";
+struct FramingCase {
+    const char* name;
+    CameraFraming framing;
+};
+
+void PrintTo(const FramingCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-class FramingTwice : public CameraFramingTest,
-                     public ::testing::WithParamInterface<CameraFraming> {};
+class FramingTwice : public CameraFramingTest, public ::testing::WithParamInterface<FramingCase> {};
 
 TEST_P(FramingTwice, LandsOnTheSamePose) {
-    ApplyFraming(*rig, GetParam(), 0.5f);
+    const CameraFraming framing = GetParam().framing;
+    ApplyFraming(*rig, framing, 0.5f);
     world.StepSeconds(0.6f);
-    ASSERT_TRUE(AtPose(GetParam()));
-    ApplyFraming(*rig, GetParam(), 0.5f);
+    ASSERT_TRUE(AtPose(framing));
+    ApplyFraming(*rig, framing, 0.5f);
     world.StepSeconds(0.6f);
-    EXPECT_TRUE(AtPose(GetParam()));
+    EXPECT_TRUE(AtPose(framing));
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, FramingTwice,
-                         ::testing::Values(CameraFraming::Close, CameraFraming::Distant,
-                                           CameraFraming::Right, CameraFraming::Center),
-                         [](const auto& info) { return FramingName(info.param); });
+                         ::testing::Values(FramingCase{"Close", CameraFraming::Close},
+                                           FramingCase{"Distant", CameraFraming::Distant},
+                                           FramingCase{"Right", CameraFraming::Right},
+                                           FramingCase{"Center", CameraFraming::Center}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraFramingTest, TheSideViewAndBackReturnsHome) {
     ApplyFraming(*rig, CameraFraming::Right, 0.5f);

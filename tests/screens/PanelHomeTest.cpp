@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <fmt/format.h>
@@ -86,6 +87,10 @@ struct TrackCase {
     bool boxShown;
 };
 
+void PrintTo(const TrackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StageTrack : public PanelHomeTest, public ::testing::WithParamInterface<TrackCase> {};
 
 TEST_P(StageTrack, MarksTheCurrentStageAndPinsTheComingBoxAndBoss) {
@@ -124,6 +129,10 @@ struct BadgeCase {
     bool atMaxLevel;
     int expected;
 };
+
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpgradeBadge : public PanelHomeTest, public ::testing::WithParamInterface<BadgeCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace qf::test {
@@ -16,6 +17,10 @@ struct StageCase {
     int stage;
     StageOnProcess expected;
 };
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StageMilestones : public ::testing::TestWithParam<StageCase> {};
 
