@@ -4,6 +4,8 @@
 
 #include "content/art/Palette.h"
 #include "content/home/HomeArt.h"
+#include "content/home/SettingsAnimation.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -13,7 +15,6 @@
 #include "scenes/SceneParts.h"
 #include "screens/FadePanel.h"
 #include "screens/PanelMain.h"
-#include "screens/SettingsMotion.h"
 #include "screens/StageMilestones.h"
 #include "screens/UIController.h"
 
@@ -69,17 +70,18 @@ void SettingSwitch(Transform& window, const char* name, const char* label, float
 // The settings panel: built hidden, opened and closed through its two states.
 void SettingsPanel(Transform& top, PanelMain& panelMain) {
     GameObject* panel = Fill("PanelSetting", top);
-    panel->SetActive(false);
-    panel->AddComponent<CanvasGroup>();
-    panel->AddComponent<Scripts::UI::SettingsMotion>();
+    panel->AddComponent<anim::Animator>()->SetController(Content::SettingsPanelController());
+    GameObject* content = Fill("Content", panel->transform());
+    content->SetActive(false);
     ObjectRef<PanelMain> owner(&panelMain);
     auto close = [owner] {
         if (owner) owner->SettingOnClose();
     };
-    GameObject* dim = Fill("imgDim", panel->transform());
+    GameObject* dim = Fill("imgDim", content->transform());
     AddColour(*dim, Palette::kOutline, 0.7f);
     AddButton(*dim, close);
-    GameObject* window = Widget("Container", panel->transform(), {0.5f, 0.5f}, {0, 60}, {820, 660});
+    GameObject* window =
+        Widget("Container", content->transform(), {0.5f, 0.5f}, {0, 60}, {820, 660});
     AddImage(*window, Art("UI/Panel"), true);
     GameObject* title = Widget("Title", window->transform(), {0.5f, 1}, {0, -30}, {700, 120});
     AddText(*title, "txtTitle", "SETTINGS", 74, Palette::kGold);

@@ -29,7 +29,7 @@ void PanelMain::Awake() {
     _txtGem = TransformExtensions::FindDeepChilds<platform::ui::Text>(_panelRoot, "btnGem/Text");
     platform::Transform* setting = TransformExtensions::FindDeepChilds(_panelRoot, "PanelSetting");
     if (!setting) return;
-    _settingAnimator = setting->GetComponent<SettingsMotion>();
+    _settingAnimator = setting->GetComponent<platform::anim::Animator>();
     _btnMusic = TransformExtensions::FindDeepChilds<platform::ui::Button>(setting, "btnMusic");
     _btnHaptic = TransformExtensions::FindDeepChilds<platform::ui::Button>(setting, "btnHaptic");
     platform::ObjectRef<PanelMain> self(this);
@@ -122,11 +122,11 @@ void PanelMain::HapticOnClick() {
 }
 
 void PanelMain::SettingOnClick() {
-    if (_settingAnimator) _settingAnimator->Play(hashSettingFadeIn);
+    if (_settingAnimator) _settingAnimator->Play(hashSettingFadeIn, 0, 0);
 }
 
 void PanelMain::SettingOnClose() {
-    if (_settingAnimator) _settingAnimator->Play(hashSettingFadeOut);
+    if (_settingAnimator) _settingAnimator->Play(hashSettingFadeOut, 0, 0);
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

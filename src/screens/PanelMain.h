@@ -2,19 +2,21 @@
 // The home's top bar: gold and gem counters and the settings panel with the music and vibration
 // switches. The counters follow the profile only while the bar is enabled, and catch up with
 // what changed meanwhile each time it is enabled again.
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/SettingsMotion.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
 class PanelMain : public platform::Component {
   public:
-    static constexpr const char* hashSettingFadeIn = "SettingFadeIn";
-    static constexpr const char* hashSettingFadeOut = "SettingFadeOut";
+    static constexpr int hashSettingFadeIn =
+        platform::anim::Animator::StringToHash("SettingFadeIn");
+    static constexpr int hashSettingFadeOut =
+        platform::anim::Animator::StringToHash("SettingFadeOut");
 
     void SetGold(int value);
     void SetGem(int value);
@@ -41,7 +43,7 @@ class PanelMain : public platform::Component {
     platform::Transform* _panelRoot = nullptr;
     platform::ui::Text* _txtGold = nullptr;
     platform::ui::Text* _txtGem = nullptr;
-    SettingsMotion* _settingAnimator = nullptr;
+    platform::anim::Animator* _settingAnimator = nullptr;
     platform::ui::Button* _btnMusic = nullptr;
     platform::ui::Button* _btnHaptic = nullptr;
 

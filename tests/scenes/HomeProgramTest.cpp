@@ -63,7 +63,7 @@ TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
                                       "expect-text btnGold/Text 0\n"
                                       "expect-inactive PopupDailyReward\n"
                                       "expect-inactive PopupRate\n"
-                                      "expect-inactive PanelSetting\n"
+                                      "expect-inactive PanelSetting/Content\n"
                                       "quit\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
@@ -76,9 +76,9 @@ TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
                                         "wait 0.8\n"
                                         "tap btnMusic\n"
                                         "expect-active btnMusic/imgOff\n"
-                                        "tap PanelSetting/Container/btnClose\n"
+                                        "tap PanelSetting/Content/Container/btnClose\n"
                                         "wait 0.8\n"
-                                        "expect-inactive PanelSetting\n"
+                                        "expect-inactive PanelSetting/Content\n"
                                         "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(DumpProfile().find(R"({"key":"pref_setting_music","type":"int","value":0})"),

@@ -162,18 +162,19 @@ TEST_F(MainSceneTest, SwitchingMusicOffInTheSettingsSurvivesARestart) {
     world.StepSeconds(0.8f);
     ASSERT_TRUE(world.Tap("btnMusic"));
     EXPECT_TRUE(
-        Shown("CanvasHome/PanelMain/PanelTop/PanelSetting/Container/btnMusicRow/btnMusic/imgOff"));
-    ASSERT_TRUE(world.Tap("PanelSetting/Container/btnClose"));
+        Shown("CanvasHome/PanelMain/PanelTop/PanelSetting/Content/Container/btnMusicRow/btnMusic/"
+              "imgOff"));
+    ASSERT_TRUE(world.Tap("PanelSetting/Content/Container/btnClose"));
     world.StepSeconds(0.8f);
-    EXPECT_FALSE(Shown("CanvasHome/PanelMain/PanelTop/PanelSetting"));
+    EXPECT_FALSE(Shown("CanvasHome/PanelMain/PanelTop/PanelSetting/Content"));
 
     Restart();
     EXPECT_FALSE(data().IsMusicEnable());
     EXPECT_EQ(Prefs::GetInt("pref_setting_music", -1), 0);
     LoadMain();
-    EXPECT_TRUE(
-        Object("CanvasHome/PanelMain/PanelTop/PanelSetting/Container/btnMusicRow/btnMusic/imgOff")
-            ->ActiveSelf())
+    EXPECT_TRUE(Object("CanvasHome/PanelMain/PanelTop/PanelSetting/Content/Container/btnMusicRow/"
+                       "btnMusic/imgOff")
+                    ->ActiveSelf())
         << "the switch shows the stored setting after the restart";
 }
 

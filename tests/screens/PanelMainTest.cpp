@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "content/home/SettingsAnimation.h"
+#include "platform/anim/Animator.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
 #include "screens/ScreenFixture.h"
-#include "screens/SettingsMotion.h"
 
 namespace qf::test {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 using platform::GameObject;
 using platform::ui::NewUiObject;
 using QuorvaneFighter::Scripts::UI::PanelMain;
-using QuorvaneFighter::Scripts::UI::SettingsMotion;
 
 class PanelMainTest : public ScreenFixture {
   protected:
@@ -33,10 +33,11 @@ class PanelMainTest : public ScreenFixture {
             GameObject* pill = NewUiObject(name, &top->transform());
             NewUiObject("Text", &pill->transform())->AddComponent<platform::ui::Text>();
         }
-        settings = NewUiObject("PanelSetting", &top->transform());
+        GameObject* panel = NewUiObject("PanelSetting", &top->transform());
+        panel->AddComponent<platform::anim::Animator>()->SetController(
+            QuorvaneFighter::Content::SettingsPanelController());
+        settings = NewUiObject("Content", &panel->transform());
         settings->SetActive(false);
-        settings->AddComponent<platform::ui::CanvasGroup>();
-        settings->AddComponent<SettingsMotion>();
         GameObject* window = NewUiObject("Container", &settings->transform());
         for (const char* name : {"btnMusic", "btnHaptic"}) {
             GameObject* button = NewUiObject(name, &window->transform());
@@ -121,13 +122,18 @@ TEST_F(PanelMainTest, StoredSettingsShowOnTheSwitchesAtOnce) {
 
 TEST_F(PanelMainTest, SettingsPanelOpensAndClosesThroughItsTwoStates) {
     Build();
+    world.StepFrames(2);
+    EXPECT_FALSE(settings->ActiveSelf()) << "hidden until opened";
     bar->SettingOnClick();
-    EXPECT_TRUE(settings->ActiveSelf());
-    world.StepSeconds(SettingsMotion::kDuration * 3);
-    EXPECT_FLOAT_EQ(settings->GetComponent<platform::ui::CanvasGroup>()->alpha(), 1.0f);
+    world.StepSeconds(QuorvaneFighter::Content::kSettingFadeInSeconds + 0.1f);
+    ASSERT_TRUE(settings->ActiveSelf());
+    EXPECT_EQ(settings->transform().Find("Container")->LocalScale(), glm::vec3(1));
     bar->SettingOnClose();
-    world.StepSeconds(SettingsMotion::kDuration * 2);
+    world.StepSeconds(QuorvaneFighter::Content::kSettingFadeOutSeconds + 0.1f);
     EXPECT_FALSE(settings->ActiveSelf());
+    bar->SettingOnClick();
+    world.StepSeconds(0.05f);
+    EXPECT_TRUE(settings->ActiveSelf()) << "opens again from the start";
 }
 
 }  // namespace
