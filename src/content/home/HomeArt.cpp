@@ -15,9 +15,31 @@ using platform::render::SpritePtr;
 
 constexpr double kPi = 3.14159265358979;
 
+enum class Piece : std::size_t {
+    Battle,
+    ShopTab,
+    LootBoxTab,
+    UpgradeTab,
+    Gear,
+    Music,
+    Vibration,
+    Off,
+    Pill,
+    Plus,
+    EmptySlot,
+    TopBar,
+    Count
+};
+
+SpritePtr& Slot(Piece piece) {
+    static std::array<SpritePtr, static_cast<std::size_t>(Piece::Count)> drawn;
+    return drawn[static_cast<std::size_t>(piece)];
+}
+
 // Once per run: the sprites are shared by every build of the home.
 template <typename Draw>
-const SpritePtr& Cached(SpritePtr& slot, Draw draw) {
+SpritePtr Once(Piece piece, Draw draw) {
+    SpritePtr& slot = Slot(piece);
     if (!slot) slot = draw();
     return slot;
 }
@@ -208,53 +230,39 @@ SpritePtr DrawTopBar() {
 }  // namespace
 
 SpritePtr BattleButton() {
-    static SpritePtr s;
-    return Cached(s, DrawBattle);
+    return Once(Piece::Battle, DrawBattle);
 }
 
 SpritePtr SideTab(Tab tab) {
-    static SpritePtr s[3];
-    return Cached(s[static_cast<int>(tab)], [tab] { return DrawTab(tab); });
+    const Piece piece = tab == Tab::Shop      ? Piece::ShopTab
+                        : tab == Tab::LootBox ? Piece::LootBoxTab
+                                              : Piece::UpgradeTab;
+    return Once(piece, [tab] { return DrawTab(tab); });
 }
 
 SpritePtr Gear() {
-    static SpritePtr s;
-    return Cached(s, DrawGear);
+    return Once(Piece::Gear, DrawGear);
 }
-
 SpritePtr MusicSwitch() {
-    static SpritePtr s;
-    return Cached(s, [] { return DrawSwitchFace("Home/Music", true); });
+    return Once(Piece::Music, [] { return DrawSwitchFace("Home/Music", true); });
 }
-
 SpritePtr VibrationSwitch() {
-    static SpritePtr s;
-    return Cached(s, [] { return DrawSwitchFace("Home/Vibration", false); });
+    return Once(Piece::Vibration, [] { return DrawSwitchFace("Home/Vibration", false); });
 }
-
 SpritePtr OffMark() {
-    static SpritePtr s;
-    return Cached(s, DrawOffMark);
+    return Once(Piece::Off, DrawOffMark);
 }
-
 SpritePtr Pill() {
-    static SpritePtr s;
-    return Cached(s, DrawPill);
+    return Once(Piece::Pill, DrawPill);
 }
-
 SpritePtr PlusDisc() {
-    static SpritePtr s;
-    return Cached(s, DrawPlus);
+    return Once(Piece::Plus, DrawPlus);
 }
-
 SpritePtr EmptySlot() {
-    static SpritePtr s;
-    return Cached(s, DrawEmptySlot);
+    return Once(Piece::EmptySlot, DrawEmptySlot);
 }
-
 SpritePtr TopBar() {
-    static SpritePtr s;
-    return Cached(s, DrawTopBar);
+    return Once(Piece::TopBar, DrawTopBar);
 }
 
 }  // namespace QuorvaneFighter::Content::HomeArt
