@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "framework/tweens/AnimationBehaviour.h"
 #include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
@@ -26,13 +25,13 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
     // stopped animation stepping (and moving its target) once the target is shown again.
     if (isCompleted) return self;
-    AnimationBehaviour* driver = AnimationBehaviour::Driver();
-    if (!driver) return self;
-    driver->SetListener(GetInstanceID(), *this);
+    AnimationRunner* runner = AnimationRunner::Live();
+    if (!runner) return self;
+    runner->Register(GetInstanceID(), *this);
     if (pool_) {
         pool_->Replay(entry_);
     } else {
-        JoinRunner(driver->UpdateEvent(), self);
+        JoinRunner(*runner, self);
     }
     return self;
 }
@@ -102,8 +101,7 @@ BaseAnimation& BaseAnimation::SetUnscaleTime() {
 }
 
 BaseAnimation& BaseAnimation::SetDontDestroy() {
-    if (AnimationBehaviour* driver = AnimationBehaviour::Driver())
-        driver->SetDontDestroy(GetInstanceID());
+    if (AnimationRunner* runner = AnimationRunner::Live()) runner->SetSurvives(GetInstanceID());
     return *this;
 }
 
@@ -126,9 +124,9 @@ BaseAnimation& BaseAnimation::UpdateManual(float time) {
 
 void BaseAnimation::Stop() {
     isCompleted = true;
-    // Its pool keeps this animation alive until the run is over. The driver's key registry holds
+    // Its pool keeps this animation alive until the run is over. The runner's key registry holds
     // it by plain pointer, so it leaves that too, even from a driver about to go.
-    if (AnimationBehaviour* driver = AnimationBehaviour::Ending()) driver->CleanUp(GetInstanceID());
+    if (AnimationRunner* runner = AnimationRunner::Ending()) runner->CleanUp(GetInstanceID());
     LeaveRunner();
 }
 

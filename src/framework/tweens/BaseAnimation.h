@@ -85,9 +85,9 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
 
   private:
     friend class PoolBase;
-    friend class AnimationBehaviour;
+    friend class AnimationRunner;
 
-    // Marks its pool entry dead; the driver's kill and clean-up paths.
+    // Marks its pool entry dead; the runner's kill and clean-up paths.
     void LeaveRunner();
 
     PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
