@@ -28,18 +28,20 @@ struct FrameTime {
 
 // Packed to 32 bytes: the step walks these one after the other.
 struct Timeline {
-    const AnimationCurve* curve = nullptr;  // for keyed shapes; held alive by the pool
-    BaseAnimation* owner = nullptr;
+    const AnimationCurve* curve = nullptr;  // for keyed shapes; the animation holds it
+    BaseAnimation* owner = nullptr;         // held by the runner through the animation itself
     float elapsed = 0.0f;
     float rate = 1.0f;        // normalized time per second: speed / duration
     std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
     EaseShape shape = EaseShape::Keyed;
     bool unscaled = false;
     bool triggers = false;
+    bool live = true;  // false from a stop or kill until the next collection
 
     BaseFeatures::Ease Ease() const { return {shape, curve}; }
     float Eased(float t) const { return Ease()(t); }
 };
+static_assert(sizeof(Timeline) <= 32);
 
 class PoolBase {
   public:
@@ -67,13 +69,7 @@ class PoolBase {
     void Collect(std::vector<AnimationPtr>& graveyard);
 
   protected:
-    struct Held {
-        AnimationPtr animation;
-        CurvePtr curve;  // the ease's curve, alive while the entry is
-        bool live = true;
-    };
-
-    static Timeline TimelineOf(BaseAnimation& animation, const AnimationCurve& curve);
+    static Timeline TimelineOf(BaseAnimation& animation);
     std::uint32_t Enlist(AnimationPtr animation);
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
@@ -84,7 +80,6 @@ class PoolBase {
     static void StopOwner(BaseAnimation& owner) { owner.Stop(); }
 
     std::vector<Timeline> timelines_;
-    std::vector<Held> held_;
     std::size_t livePlays_ = 0;
     std::size_t dead_ = 0;
 };

@@ -8,7 +8,14 @@
 
 namespace BaseFeatures {
 
-BaseAnimation::BaseAnimation() : curve(PresetCurves::InOutEase()) {}
+namespace {
+const Ease& DefaultEase() {
+    static const Ease ease = Ease::For(*PresetCurves::InOutEase());
+    return ease;
+}
+}  // namespace
+
+BaseAnimation::BaseAnimation() : curve(PresetCurves::InOutEase()), ease_(DefaultEase()) {}
 
 BaseAnimation::~BaseAnimation() = default;
 
@@ -21,7 +28,7 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     }
     isCompleted = false;
     elapsedTime = -delay;
-    UpdateManual(0.0f);
+    OnUpdate(ease_(0.0f));  // UpdateManual(0), with the shape picked when the curve was set
     // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
     // stopped animation stepping (and moving its target) once the target is shown again.
     if (isCompleted) return self;
@@ -62,12 +69,14 @@ BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
         return *this;
     }
     curve = std::move(value);
+    ease_ = Ease::For(*curve);
     RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetCurve(const AnimationCurve& value) {
     curve = std::make_shared<const AnimationCurve>(value);
+    ease_ = Ease::For(*curve);
     RefreshTimeline();
     return *this;
 }

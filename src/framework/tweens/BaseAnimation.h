@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/tweens/AnimationCurve.h"
+#include "framework/tweens/Ease.h"
 #include "framework/tweens/TriggerEvent.h"
 
 namespace BaseFeatures {
@@ -93,6 +94,9 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
     std::uint32_t entry_ = 0;
     std::uint32_t completeVersion_ = 0;
+    std::uint32_t entries_ = 0;                    // pool entries naming it, dead ones included
+    std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while `entries_` is not 0
+    Ease ease_;  // the curve's shape, picked when the curve is set
 };
 
 using AnimationPtr = std::shared_ptr<BaseAnimation>;

@@ -41,11 +41,13 @@ class TargetWatch : public platform::Component {
     void Record(const platform::GameObject& object);
 
     inline static std::uint32_t changeCount_ = 1;
-    // By the registry slot of each watched object, the generation it was watched in: Play asks
-    // here instead of searching the object's components.
-    inline static std::vector<std::uint32_t> watched_;
+    // By the registry slot of each watched object, the object: Play asks here instead of
+    // searching the object's components. A watch leaves with its object (or alone), so an entry
+    // never names a dead object, and a later object in the same slot and place is not mistaken
+    // for it.
+    inline static std::vector<const platform::GameObject*> watched_;
+    const platform::GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
 };
 
 }  // namespace BaseFeatures

@@ -26,10 +26,10 @@ void SimpleMove::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimati
     }
     if (_isLocal) {
         using Kind = TransformKind<TransformWrite::LocalPosition>;
-        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform, start, end);
     } else {
         using Kind = TransformKind<TransformWrite::Position>;
-        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform, start, end);
     }
 }
 

@@ -22,7 +22,7 @@ void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimat
         return;
     }
     using Kind = TransformKind<TransformWrite::LocalScale>;
-    Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+    Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform, start, end);
 }
 
 platform::Transform* SimpleScale::WritableTarget() {
