@@ -99,25 +99,31 @@ class AnimationPool final : public PoolBase {
     Track& TrackAt(std::size_t entry) { return tracks_[entry]; }
 
     void Step(std::size_t end, const FrameTime& time) override {
+        const float deltas[2] = {time.scaled, time.unscaled};
         for (std::size_t i = 0; i < end; ++i) {
-            if (timelines_[i].plays == 1) {
-                StepOnce(i, time);
-                continue;
+            if constexpr (!Kind::kOwnTimeline) {
+                // Nearly every entry: played once, no triggers, inside its cycle.
+                Timeline& t = timelines_[i];
+                const float e = t.elapsed;
+                if (t.plays == 1 && !t.triggers && e >= 0.0f && e < 1.0f) {
+                    const float next = e + deltas[t.unscaled] * t.rate;
+                    t.elapsed = next;
+                    Kind::Apply(tracks_[i], *t.owner, t.Eased(next));
+                    continue;
+                }
             }
-            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) StepOnce(i, time);
+            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) {
+                const float dt = deltas[timelines_[i].unscaled];
+                if constexpr (Kind::kOwnTimeline) {
+                    Kind::Advance(*this, i, dt);
+                } else {
+                    StepShared(i, dt);
+                }
+            }
         }
     }
 
   private:
-    void StepOnce(std::size_t i, const FrameTime& time) {
-        const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
-        if constexpr (Kind::kOwnTimeline) {
-            Kind::Advance(*this, i, dt);
-        } else {
-            StepShared(i, dt);
-        }
-    }
-
     // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
     // adding no time, so a cycle lasts its duration plus one frame.
     void StepShared(std::size_t i, float dt) {

@@ -56,8 +56,8 @@ struct TransformKind {
 
   private:
     // Whether the target may be written. A dead target stays unseen and is asked again, cheaply,
-    // every frame.
-    static bool Recheck(Track& t, BaseAnimation& owner, std::uint32_t changes) {
+    // every frame. Out of line: the step's loop keeps its registers.
+    [[gnu::noinline]] static bool Recheck(Track& t, BaseAnimation& owner, std::uint32_t changes) {
         platform::Transform* target = t.target.Get();
         if (!target) return false;
         platform::GameObject& object = target->gameObject();
