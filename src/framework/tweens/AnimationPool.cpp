@@ -15,13 +15,12 @@ Timeline PoolBase::TimelineOf(BaseAnimation& a) {
     return t;
 }
 
-// The pool owns its animations through a count on the animation: it holds itself while any pool
-// entry, live or waiting for collection, names it.
-std::uint32_t PoolBase::Enlist(AnimationPtr animation) {
+// Play made the animation hold itself; it lets go once no pool entry, live or waiting for
+// collection, names it.
+std::uint32_t PoolBase::Enlist(BaseAnimation& a) {
     const auto entry = static_cast<std::uint32_t>(timelines_.size());
-    BaseAnimation& a = *animation;
     timelines_.push_back(TimelineOf(a));
-    if (a.entries_++ == 0) a.heldByRunner_ = std::move(animation);
+    ++a.entries_;
     a.pool_ = this;
     a.entry_ = entry;
     ++livePlays_;

@@ -70,7 +70,7 @@ class PoolBase {
 
   protected:
     static Timeline TimelineOf(BaseAnimation& animation);
-    std::uint32_t Enlist(AnimationPtr animation);
+    std::uint32_t Enlist(BaseAnimation& animation);
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
 
@@ -90,9 +90,9 @@ class AnimationPool final : public PoolBase {
     using Track = typename Kind::Track;
 
     // The new entry's track, to be filled at once (before anything else enters the pool).
-    Track& Add(AnimationPtr animation) {
+    Track& Add(BaseAnimation& animation) {
         Track& track = tracks_.emplace_back();
-        Enlist(std::move(animation));
+        Enlist(animation);
         return track;
     }
 

@@ -99,12 +99,12 @@ class AnimationRunner {
 // For the catalogue's kinds that keep their data on the animation: their own pool when `self` is
 // exactly an `A`, the pool of unknown classes for anything derived from it.
 template <typename A>
-void JoinOwnDataPool(AnimationRunner& runner, AnimationPtr self) {
-    const BaseAnimation& animation = *self;
+void JoinOwnDataPool(AnimationRunner& runner, BaseAnimation& self) {
+    const BaseAnimation& animation = self;
     if (typeid(animation) == typeid(A)) {
-        runner.Pool<OwnDataKind<A>>().Add(std::move(self));
+        runner.Pool<OwnDataKind<A>>().Add(self);
     } else {
-        runner.Pool<AnyKind>().Add(std::move(self));
+        runner.Pool<AnyKind>().Add(self);
     }
 }
 

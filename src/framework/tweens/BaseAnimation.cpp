@@ -9,13 +9,18 @@
 namespace BaseFeatures {
 
 namespace {
-const Ease& DefaultEase() {
-    static const Ease ease = Ease::For(*PresetCurves::InOutEase());
-    return ease;
+// Every animation starts on the default ease: its curve and shape are found once.
+struct DefaultCurve {
+    CurvePtr curve = PresetCurves::InOutEase();
+    Ease ease = Ease::For(*curve);
+};
+const DefaultCurve& Default() {
+    static const DefaultCurve preset;
+    return preset;
 }
 }  // namespace
 
-BaseAnimation::BaseAnimation() : curve(PresetCurves::InOutEase()), ease_(DefaultEase()) {}
+BaseAnimation::BaseAnimation() : curve(Default().curve), ease_(Default().ease) {}
 
 BaseAnimation::~BaseAnimation() = default;
 
@@ -38,13 +43,16 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     if (pool_) {
         pool_->Replay(entry_);
     } else {
-        JoinRunner(*runner, self);
+        // The runner owns what it steps through the animation itself, so a pool entry is plain
+        // data; the hold ends when the last entry naming it is collected.
+        if (!heldByRunner_) heldByRunner_ = self;
+        JoinRunner(*runner);
     }
     return self;
 }
 
-void BaseAnimation::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    runner.Pool<AnyKind>().Add(std::move(self));
+void BaseAnimation::JoinRunner(AnimationRunner& runner) {
+    runner.Pool<AnyKind>().Add(*this);
 }
 
 float BaseAnimation::ElapsedTime() const {

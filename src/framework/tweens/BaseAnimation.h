@@ -63,7 +63,7 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
   protected:
     // Puts the played animation into the pool of its kind. Kinds the pools know override this;
     // any other class steps through its OnUpdate.
-    virtual void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self);
+    virtual void JoinRunner(AnimationRunner& runner);
     // Normalized time a second of frame time adds.
     virtual float StepRate() const { return speed / duration; }
     // Fires every due trigger (strictly past `elapsed`) and clears it from the array.
@@ -95,7 +95,7 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     std::uint32_t entry_ = 0;
     std::uint32_t completeVersion_ = 0;
     std::uint32_t entries_ = 0;                    // pool entries naming it, dead ones included
-    std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while `entries_` is not 0
+    std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while the runner steps it
     Ease ease_;  // the curve's shape, picked when the curve is set
 };
 

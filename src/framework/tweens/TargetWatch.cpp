@@ -2,9 +2,7 @@
 
 namespace BaseFeatures {
 
-void TargetWatch::Ensure(platform::GameObject& object) {
-    const std::uint32_t slot = object.RegistrySlot();
-    if (slot < watched_.size() && watched_[slot] == &object) return;
+void TargetWatch::Watch(platform::GameObject& object) {
     object.AddComponent<TargetWatch>()->Record(object);
 }
 

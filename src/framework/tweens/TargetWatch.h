@@ -18,7 +18,10 @@ namespace BaseFeatures {
 
 class TargetWatch : public platform::Component {
   public:
-    static void Ensure(platform::GameObject& object);
+    static void Ensure(platform::GameObject& object) {
+        const std::uint32_t slot = object.RegistrySlot();
+        if (slot >= watched_.size() || watched_[slot] != &object) Watch(object);
+    }
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }
 
@@ -38,6 +41,7 @@ class TargetWatch : public platform::Component {
     void OnDestroy() override { ++changeCount_; }
 
   private:
+    static void Watch(platform::GameObject& object);
     void Record(const platform::GameObject& object);
 
     inline static std::uint32_t changeCount_ = 1;

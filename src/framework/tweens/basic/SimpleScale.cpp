@@ -15,14 +15,14 @@ void SimpleScale::OnUpdate(float evaluate) {
     if (platform::Transform* t = WritableTarget()) t->SetLocalScale(Lerp(evaluate));
 }
 
-void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    const BaseAnimation& animation = *self;
+void SimpleScale::JoinRunner(AnimationRunner& runner) {
+    const BaseAnimation& animation = *this;
     if (typeid(animation) != typeid(SimpleScale)) {
-        BaseAnimation::JoinRunner(runner, std::move(self));
+        BaseAnimation::JoinRunner(runner);
         return;
     }
     using Kind = TransformKind<TransformWrite::LocalScale>;
-    Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform, start, end);
+    Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, start, end);
 }
 
 platform::Transform* SimpleScale::WritableTarget() {

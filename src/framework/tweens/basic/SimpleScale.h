@@ -20,7 +20,7 @@ class SimpleScale : public BaseAnimation {
     const glm::vec3& End() const { return end; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
+    void JoinRunner(AnimationRunner& runner) override;
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
