@@ -19,8 +19,12 @@ namespace BaseFeatures {
 class TargetWatch : public platform::Component {
   public:
     static void Ensure(platform::GameObject& object) {
-        const std::uint32_t slot = object.RegistrySlot();
-        if (slot >= watched_.size() || watched_[slot] != &object) Watch(object);
+        if (!IsWatched(&object, object.RegistrySlot())) Watch(object);
+    }
+    // Asks without touching the object, which may have died since its slot was read: a dead
+    // object is never watched, and a newer one in its slot and place takes nothing from it.
+    static bool IsWatched(const platform::GameObject* object, std::uint32_t slot) {
+        return slot < watched_.size() && watched_[slot] == object;
     }
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }

@@ -26,10 +26,12 @@ void SimpleMove::JoinRunner(AnimationRunner& runner) {
     }
     if (_isLocal) {
         using Kind = TransformKind<TransformWrite::LocalPosition>;
-        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
+                   end);
     } else {
         using Kind = TransformKind<TransformWrite::Position>;
-        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
+                   end);
     }
 }
 

@@ -32,11 +32,15 @@ struct TransformKind {
     using Track = TransformTrack;
 
     // Fills the track in place: built aside and copied in, its vectors stall the copy.
+    // `object` and `slot` are the target's object as the animation was made; an object watched
+    // already needs no look-up in the registry.
     static void Fill(Track& t, const platform::ObjectRef<platform::Transform>& target,
-                     const glm::vec3& start, const glm::vec3& end) {
+                     const platform::GameObject* object, std::uint32_t slot, const glm::vec3& start,
+                     const glm::vec3& end) {
         t.target = target;
         t.start = start;
         t.span = end - start;
+        if (TargetWatch::IsWatched(object, slot)) return;
         if (platform::Transform* live = target.Get()) TargetWatch::Ensure(live->gameObject());
     }
 
