@@ -3,7 +3,8 @@
 // registers under an integer key (the instance id of the object it belongs to) so that every
 // animation of an object can be killed at once. Setters only store their value; it takes effect
 // from Play on (a setter on a playing animation also reaches its running timeline). Animations
-// live in shared pointers: the driver's pools hold the playing ones, callers may keep their own.
+// live in shared pointers: a playing one holds itself for the runner, whose pools name it by
+// plain pointer; callers may keep their own. An animation reaches the runner, never the driver.
 #include <cstdint>
 #include <functional>
 #include <memory>
