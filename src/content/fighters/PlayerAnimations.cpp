@@ -91,7 +91,8 @@ ControllerDefinition HandsDefinition() {
     const RigPoses rest = HandRestPose();
     const RigPoses hidden = Shifted(rest, {0, -0.6f, -0.2f}, {40, 0, 0});
     RigPoses guard = rest;
-    guard.left = {{-0.07f, -0.12f, 0.5f}, {-10, 30, 20}};
+    // Fists up either side of the nose, a gap between them to watch the enemy through.
+    guard.left = {{-0.1f, -0.12f, 0.62f}, {-15, 18, 75}};
     guard.right = MirrorHand(guard.left);
     RigPoses flinch = Shifted(rest, {0, -0.12f, -0.16f}, {25, 0, 0});
 
