@@ -82,22 +82,26 @@ void HurtColliders(const Bones& b, float girth) {
     Hurt("Hurt_Head", b.head, kHurtHead, {0, 0.17f, 0.02f}, {0.4f, 0.42f, 0.42f});
     Hurt("Hurt_Torso", b.t[Chest], kHurtTorso, {0, -0.05f, 0},
          {0.66f * girth, 0.78f, 0.42f * std::max(1.0f, girth * 0.8f)});
-    Hurt("Hurt_Arm_L", b.t[ShoulderL], kHurtLimb, {0, -0.16f, 0},
-         glm::vec3(0.2f * girth, 0.36f, 0.2f * girth));
-    Hurt("Hurt_Forearm_L", b.t[ElbowL], kHurtLimb, {0, -0.17f, 0},
-         glm::vec3(0.2f * girth, 0.4f, 0.2f * girth));
-    Hurt("Hurt_Arm_R", b.t[ShoulderR], kHurtLimb, {0, -0.16f, 0},
-         glm::vec3(0.2f * girth, 0.36f, 0.2f * girth));
-    Hurt("Hurt_Forearm_R", b.t[ElbowR], kHurtLimb, {0, -0.17f, 0},
-         glm::vec3(0.2f * girth, 0.4f, 0.2f * girth));
-    Hurt("Hurt_Leg_L", b.t[HipL], kHurtLimb, {0, -0.22f, 0},
-         glm::vec3(0.24f * girth, 0.46f, 0.24f * girth));
-    Hurt("Hurt_Shin_L", b.t[KneeL], kHurtLimb, {0, -0.21f, 0},
-         glm::vec3(0.2f * girth, 0.44f, 0.2f * girth));
-    Hurt("Hurt_Leg_R", b.t[HipR], kHurtLimb, {0, -0.22f, 0},
-         glm::vec3(0.24f * girth, 0.46f, 0.24f * girth));
-    Hurt("Hurt_Shin_R", b.t[KneeR], kHurtLimb, {0, -0.21f, 0},
-         glm::vec3(0.2f * girth, 0.44f, 0.2f * girth));
+    // Two segments on each limb, each as thick as the limb it covers.
+    struct Segment {
+        const char* name;
+        int bone;
+        float down, length, width;
+    };
+    static constexpr Segment kSegments[] = {
+        {"Hurt_Arm_L", ShoulderL, 0.16f, 0.36f, 0.2f},
+        {"Hurt_Forearm_L", ElbowL, 0.17f, 0.4f, 0.2f},
+        {"Hurt_Arm_R", ShoulderR, 0.16f, 0.36f, 0.2f},
+        {"Hurt_Forearm_R", ElbowR, 0.17f, 0.4f, 0.2f},
+        {"Hurt_Leg_L", HipL, 0.22f, 0.46f, 0.24f},
+        {"Hurt_Shin_L", KneeL, 0.21f, 0.44f, 0.2f},
+        {"Hurt_Leg_R", HipR, 0.22f, 0.46f, 0.24f},
+        {"Hurt_Shin_R", KneeR, 0.21f, 0.44f, 0.2f},
+    };
+    for (const Segment& s : kSegments) {
+        Hurt(s.name, b.t[static_cast<std::size_t>(s.bone)], kHurtLimb, {0, -s.down, 0},
+             glm::vec3(s.width * girth, s.length, s.width * girth));
+    }
 }
 
 void Limbs(PartKit& kit, const Bones& b, const EnemyLook& look) {
