@@ -45,7 +45,9 @@ GameObject* BuildShotModel(std::string_view weaponTemplate, Transform* parent) {
     const WeaponModel* model = FindWeaponModel(weaponTemplate);
     if (!model ||
         (model->family != WeaponFamily::Gun && model->family != WeaponFamily::MachineGun)) {
-        Debug::LogError("'" + std::string(weaponTemplate) + "' shoots nothing");
+        std::string message = "'";
+        message.append(weaponTemplate).append("' shoots nothing");
+        Debug::LogError(message);
         return nullptr;
     }
     PartKit kit;
