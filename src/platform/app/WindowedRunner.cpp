@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "platform/app/BackgroundPause.h"
 #include "platform/app/FramePacing.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
@@ -32,13 +33,14 @@ namespace {
 
 constexpr double kScreenshotStep = 1.0 / 60.0;
 
-void NoDisplay(const char* what) {
+void NoDisplay(const LaunchOptions& options, const char* what) {
+    const char* program = options.programName.c_str();
     std::fprintf(stderr,
-                 "quorvane-fighter: cannot open a window (%s: %s).\n"
+                 "%s: cannot open a window (%s: %s).\n"
                  "Run it without a window instead, for example:\n"
-                 "  quorvane-fighter --headless --quit-after 10\n"
-                 "or under a virtual display: xvfb-run -a quorvane-fighter\n",
-                 what, SDL_GetError());
+                 "  %s --headless --quit-after 10\n"
+                 "or under a virtual display: xvfb-run -a %s\n",
+                 program, what, SDL_GetError(), program, program);
 }
 
 struct Sdl {
@@ -127,7 +129,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     ScriptedRun scripted;
     if (!scripted.Prepare(options, Engine::Current(), true)) return 2;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        NoDisplay("no video device");
+        NoDisplay(options, "no video device");
         return 1;
     }
     Sdl sdl;
@@ -143,15 +145,15 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     const WindowSize size = options.window.value_or(WindowSize{});
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow("Quorvane Fighter", SDL_WINDOWPOS_CENTERED,
+    sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!sdl.window) {
-        NoDisplay("no window");
+        NoDisplay(options, "no window");
         return 1;
     }
     sdl.context = SDL_GL_CreateContext(sdl.window);
     if (!sdl.context) {
-        NoDisplay("no OpenGL 3.3 context");
+        NoDisplay(options, "no OpenGL 3.3 context");
         return 1;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
@@ -183,6 +185,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     auto nextFrame = last;
     int exitCode = 0;
     render::DrawList overlay;
+    BackgroundPause background;
     bool running = true;
     while (running && !StopRequested()) {
         geometry = Measure(sdl.window);
@@ -190,8 +193,12 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         while (SDL_PollEvent(&event)) {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (TakenByDebugPanel(event)) continue;
+            // A photograph on a fixed step must not depend on where the desktop's focus is.
+            const std::optional<bool> pause = screenshotRun ? std::nullopt : PauseChangeOf(event);
+            if (pause) *pause ? background.Enter() : background.Leave();
             if (!FeedEvent(event, geometry)) running = false;
         }
+        background.Hold();
         if (!running || !scripted.BeforeFrame(engine)) break;
         if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep)
             SDL_DisableScreenSaver();
