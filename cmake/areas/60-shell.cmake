@@ -9,3 +9,16 @@ if(TARGET test_shell)
   target_link_libraries(test_shell PRIVATE qf_scenes)
   target_compile_definitions(test_shell PRIVATE QF_SOURCE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()
+
+# The start-up's photographs open windows under Xvfb: the render tests' lock.
+if(QF_BUILD_TESTS)
+  set(qf_shell_windowed_props "RESOURCE_LOCK xvfb LABELS render")
+  if(QF_SANITIZE)
+    string(APPEND qf_shell_windowed_props " ENVIRONMENT ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/qf_windowed_startup_tests.cmake
+       "set_tests_properties(ProgramWindowed.TheGameOpensOnTheSplashAndFadesIntoMain "
+       "ProgramWindowed.FullScreenDrawsTheWholeScreen PROPERTIES ${qf_shell_windowed_props})\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+               ${CMAKE_BINARY_DIR}/qf_windowed_startup_tests.cmake)
+endif()

@@ -130,6 +130,7 @@ void Transition() {
 void BuildLoadingScene(const Shell::StartupSettings& settings) {
     Splash();
     Transition();
+    Shell::AddAdsManager(settings);
     GameObject::Create("Loading")->AddComponent<Loading>(settings);
 }
 

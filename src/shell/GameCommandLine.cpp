@@ -4,7 +4,6 @@ namespace QuorvaneFighter::Shell {
 namespace {
 
 using platform::app::ProgramFlag;
-using platform::sdk::AdsMode;
 
 // The flags write into `game`; the list is rebuilt for each parse so nothing outlives it.
 std::vector<ProgramFlag> GameFlags(GameOptions& game) {
@@ -17,20 +16,7 @@ std::vector<ProgramFlag> GameFlags(GameOptions& game) {
              game.seed = seed;
              return {};
          }},
-        {"--ads", "MODE", "a mode: fill, nofill or fail",
-         "rewarded videos: fill (default), nofill or fail",
-         [&game](const std::string& v) -> std::string {
-             if (v == "fill") {
-                 game.ads = AdsMode::Fill;
-             } else if (v == "nofill") {
-                 game.ads = AdsMode::NoFill;
-             } else if (v == "fail") {
-                 game.ads = AdsMode::Fail;
-             } else {
-                 return "bad --ads '" + v + "': expected fill, nofill or fail";
-             }
-             return {};
-         }},
+        platform::sdk::AdsFlag(game.ads),
         {"--scene", "NAME", "a scene name",
          "start in this scene instead of the loading scene (e.g. Gallery,\nthe widget demo)",
          [&game](const std::string& v) -> std::string {

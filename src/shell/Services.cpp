@@ -8,8 +8,11 @@
 #include "framework/extensions/AndroidVibration.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdk/RewardedVideoFactory.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileBoot.h"
+#include "services/AdsManager.h"
 #include "services/AttributionSink.h"
 #include "services/AttributionTracking.h"
 #include "services/CloudServices.h"
@@ -18,6 +21,8 @@
 namespace QuorvaneFighter::Shell {
 namespace {
 std::uint64_t startedEngine = 0;
+std::uint64_t adsEngine = 0;
+std::shared_ptr<platform::sdk::IRewardedVideo> adsPackage;
 }  // namespace
 
 bool ServicesStarted() {
@@ -47,8 +52,19 @@ void StartServices(const StartupSettings& settings) {
     BaseFeatures::AnimationBehaviour::CreateSingleton();
 }
 
+void AddAdsManager(const StartupSettings& settings) {
+    const std::uint64_t engine = platform::Engine::Current().Serial();
+    if (!adsPackage || adsEngine != engine) {
+        adsPackage = platform::sdk::MakeRewardedVideo(settings.ads);
+        adsEngine = engine;
+    }
+    platform::GameObject::Create("AdsManager")
+        ->AddComponent<Scripts::API::Ads::AdsManager>(adsPackage);
+}
+
 void StopServices() {
     Scripts::ShutdownProfile();
+    adsPackage.reset();
 }
 
 }  // namespace QuorvaneFighter::Shell

@@ -20,6 +20,10 @@ void InstallServiceBackends(const std::filesystem::path& dataDir);
 // properties), the audio manager, the vibration bridge and the tween driver, in that order.
 void StartServices(const StartupSettings& settings);
 
+// The rewarded-video wrapper on its own surviving object, over the package `settings.ads` chose
+// (one package per run: a second wrapper made by a later load shares it, and removes itself).
+void AddAdsManager(const StartupSettings& settings);
+
 // True once StartServices ran in the current engine: a later load of the loading scene starts
 // nothing twice.
 bool ServicesStarted();

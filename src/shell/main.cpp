@@ -76,6 +76,7 @@ void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings
         return;
     }
     QuorvaneFighter::Shell::StartServices(settings);
+    QuorvaneFighter::Shell::AddAdsManager(settings);
     engine.LoadSceneAsync(game.scene);
 }
 

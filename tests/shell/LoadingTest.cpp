@@ -13,8 +13,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
 #include "profile/DataManager.h"
-#include "profile/ProfileBoot.h"
 #include "scenes/LoadingScene.h"
+#include "services/AdsManager.h"
 #include "services/AttributionTracking.h"
 #include "services/CloudServicesController.h"
 #include "shell/TransitionScene.h"
@@ -49,7 +49,7 @@ struct LoadingTest : ::testing::Test {
         DataManager::DestroySingleton();
         DataManager::SetEnemyCount({});
         DataManager::OnLoaded().Clear();
-        QuorvaneFighter::Scripts::ShutdownProfile();
+        QuorvaneFighter::Shell::StopServices();
         QuorvaneFighter::Scripts::API::CloudServices::CloudServicesController::Reset();
         QuorvaneFighter::Scripts::API::CloudServices::ICloudServices::Current() = nullptr;
         BaseFeatures::API::AttributionTracking::SetSink(nullptr);
@@ -87,6 +87,7 @@ TEST_F(LoadingTest, BuildingTheSceneStartsEveryServiceAndFixesTheDisplay) {
     EXPECT_NE(BaseFeatures::AudioManager::Instance(), nullptr);
     EXPECT_NE(BaseFeatures::AnimationBehaviour::Singleton(), nullptr);
     EXPECT_NE(TransitionScene::Instance(), nullptr);
+    EXPECT_NE(QuorvaneFighter::Scripts::API::Ads::AdsManager::Instance(), nullptr);
     using platform::render::Screen;
     EXPECT_EQ(Screen::RequestedWidth(), 1080);
     EXPECT_EQ(Screen::RequestedHeight(), 1920) << "1080 over a 9:16 screen";
@@ -132,6 +133,8 @@ TEST_F(LoadingTest, LoadingTheSceneAgainLeavesOneTransitionAndStartsNothingTwice
     ASSERT_TRUE(world.StepUntil([&] { return mainBuilt == 1 && !Covered(); }, 200));
     TransitionScene* transition = TransitionScene::Instance();
     const DataManager* store = DataManager::Singleton();
+    const auto* ads = QuorvaneFighter::Scripts::API::Ads::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
 
     LoadTheLoadingScene();
     world.StepFrames(1);
@@ -139,6 +142,8 @@ TEST_F(LoadingTest, LoadingTheSceneAgainLeavesOneTransitionAndStartsNothingTwice
     EXPECT_EQ(TransitionScene::Instance(), transition);
     EXPECT_EQ(DataManager::Singleton(), store);
     EXPECT_EQ(Count<BaseFeatures::AudioManager>(), 1);
+    EXPECT_EQ(Count<QuorvaneFighter::Scripts::API::Ads::AdsManager>(), 1);
+    EXPECT_EQ(QuorvaneFighter::Scripts::API::Ads::AdsManager::Instance(), ads);
     // The profile is long ready: the second trip into Main uncovers the screen by itself.
     EXPECT_TRUE(world.StepUntil([&] { return mainBuilt == 2 && !Covered(); }, 200));
 }

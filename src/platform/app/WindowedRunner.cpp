@@ -142,11 +142,24 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     // Touch and mouse stay apart: synthetic events are ignored on both sides.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const WindowSize size = options.window.value_or(WindowSize{});
+    WindowSize size = options.window.value_or(WindowSize{});
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the screen's size and place from the start: without a window manager nobody
+        // else would stretch the window, and SDL would report the screen's size for a window
+        // that covers only a corner of it.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+            size = WindowSize{bounds.w, bounds.h};
+            x = bounds.x;
+            y = bounds.y;
+            flags |= SDL_WINDOW_BORDERLESS;
+        }
+    }
+    sdl.window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
     if (!sdl.window) {
         NoDisplay(options, "no window");
         return 1;
