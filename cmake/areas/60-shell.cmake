@@ -22,3 +22,10 @@ if(QF_BUILD_TESTS)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
                ${CMAKE_BINARY_DIR}/qf_windowed_startup_tests.cmake)
 endif()
+
+# The start in a real window, program run by program run (needs a display).
+qf_bench(bench_startup StartUpBench.cpp)
+if(TARGET bench_startup)
+  target_compile_definitions(bench_startup PRIVATE QF_PROGRAM_PATH="$<TARGET_FILE:quorvane-fighter>")
+  add_dependencies(bench_startup quorvane-fighter)
+endif()

@@ -1,6 +1,7 @@
 #include "shell/TransitionScene.h"
 
 #include "framework/extensions/TransformExtensions.h"
+#include "platform/app/StartClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,7 @@ platform::Routine TransitionScene::loadSceneRoute(std::string sceneName) {
     if (load) co_await load;
     co_await platform::WaitUntil{[this] { return _isCompleted; }};
     co_await FadeOutRoute();
+    platform::app::LogStartMilestone(("Scene '" + sceneName + "' uncovered").c_str());
 }
 
 platform::Routine TransitionScene::FadeInRoute() {

@@ -18,6 +18,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/app/ScriptedRun.h"
 #include "platform/app/SdlEvents.h"
+#include "platform/app/StartClock.h"
 #include "platform/app/Viewport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -199,6 +200,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     int exitCode = 0;
     render::DrawList overlay;
     BackgroundPause background;
+    bool firstFrameShown = false;
     bool running = true;
     while (running && !StopRequested()) {
         geometry = Measure(sdl.window);
@@ -243,6 +245,10 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         if (const std::filesystem::path* shot = script ? script->PendingScreenshot() : nullptr)
             script->ScreenshotTaken(SaveFrame(*shot, geometry));
         SDL_GL_SwapWindow(sdl.window);
+        if (!firstFrameShown) {
+            firstFrameShown = true;
+            LogStartMilestone("First frame drawn");
+        }
         if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) {
             scripted.AtTimeLimit(*options.quitAfter);
             break;
