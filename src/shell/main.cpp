@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/DumpProfile.h"
+#include "profile/ProfileBoot.h"
 #include "scenes/LoadingScene.h"
 #include "shell/GameCommandLine.h"
 #include "shell/Services.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!PrepareDataDir(options.dataDir)) return 1;
+    if (!QuorvaneFighter::Scripts::OpenProfile(options.dataDir)) return 1;
     if (game.seed) BaseFeatures::CommonExtensions::SetSeed(*game.seed);
 
     const QuorvaneFighter::Shell::StartupSettings settings{options.dataDir, game.ads};
