@@ -18,7 +18,7 @@ std::vector<ProgramFlag> GameFlags(GameOptions& game) {
          }},
         platform::sdk::AdsFlag(game.ads),
         {"--scene", "NAME", "a scene name",
-         "start in this scene instead of the loading scene (e.g. Gallery,\nthe widget demo)",
+         "start in this scene instead of the loading scene (e.g. Gallery,\nthe widget demo; Main, the home scene, without the fades)",
          [&game](const std::string& v) -> std::string {
              if (v.empty()) return "option --scene needs a scene name";
              game.scene = v;
