@@ -33,27 +33,29 @@ constexpr int kArtHeight = 760;
 // Drawn over everything the game shows.
 constexpr int kTransitionSortingOrder = 1000;
 
-// Gold and violet rays fanning out from behind the title plate.
+// Gold and violet rays fanning out from behind the title plate, fading into the navy base. One
+// path per colour, filled through a radial fade: the splash is on the way to the first frame.
 void Rays(Painter& p, double cx, double cy) {
     constexpr int kRays = 18;
+    constexpr double kReach = 430;
     cairo_t* cr = p.cr();
-    for (int i = 0; i < kRays; ++i) {
-        const double a0 = 2 * std::numbers::pi * i / kRays;
-        const double a1 = a0 + std::numbers::pi / kRays;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 900 * std::cos(a0), cy + 900 * std::sin(a0));
-        cairo_line_to(cr, cx + 900 * std::cos(a1), cy + 900 * std::sin(a1));
-        cairo_close_path(cr);
-        p.SetColor(Hex(i % 2 ? Palette::kFragment : Palette::kGold, 0.16f));
+    for (int colour = 0; colour < 2; ++colour) {
+        for (int i = colour; i < kRays; i += 2) {
+            const double a0 = 2 * std::numbers::pi * i / kRays;
+            const double a1 = a0 + std::numbers::pi / kRays;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + kReach * std::cos(a0), cy + kReach * std::sin(a0));
+            cairo_line_to(cr, cx + kReach * std::cos(a1), cy + kReach * std::sin(a1));
+            cairo_close_path(cr);
+        }
+        const platform::Color c = Hex(colour ? Palette::kFragment : Palette::kGold);
+        cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, kReach);
+        cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, 0.3);
+        cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, fade);
         cairo_fill(cr);
+        cairo_pattern_destroy(fade);
     }
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 420);
-    const platform::Color base = Hex(Palette::kBase);
-    cairo_pattern_add_color_stop_rgba(glow, 0, base.r, base.g, base.b, 0);
-    cairo_pattern_add_color_stop_rgba(glow, 1, base.r, base.g, base.b, 1);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
 }
 
 // A chunky lightning bolt between the two words.
