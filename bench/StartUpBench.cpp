@@ -1,8 +1,8 @@
 // The game's start in a real window, process by process: from the moment the program is spawned
-// to its first frame on screen (goal: under 150 ms), and to the home screen taking input once
-// the loading scene's two half-second fades are over (goal: within 200 ms of that 1 s). Needs a
-// display: run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` with LIBGL_ALWAYS_SOFTWARE=1
-// where there is no other.
+// to the first frame that shows the loading scene (goal: under 150 ms), and to the home screen
+// taking input once the loading scene's two half-second fades are over (goal: within 200 ms of that
+// 1 s). Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` with
+// LIBGL_ALWAYS_SOFTWARE=1 where there is no other.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -46,7 +46,7 @@ StartRun Start(const std::filesystem::path& dataDir) {
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
     pclose(pipe);
-    run.firstFrame = Milestone(run.output, "First frame drawn");
+    run.firstFrame = Milestone(run.output, "First scene drawn");
     run.homeReady = Milestone(run.output, "Scene 'Main' uncovered");
     return run;
 }

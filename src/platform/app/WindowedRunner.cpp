@@ -200,7 +200,12 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     int exitCode = 0;
     render::DrawList overlay;
     BackgroundPause background;
-    bool firstFrameShown = false;
+    // The first frame that shows a scene: the frame in which the first one was built is drawn
+    // before it existed.
+    bool sceneBuilt = false;
+    bool firstSceneShown = false;
+    Subscription firstScene =
+        engine.sceneLoaded.Subscribe([&sceneBuilt](const std::string&) { sceneBuilt = true; });
     bool running = true;
     while (running && !StopRequested()) {
         geometry = Measure(sdl.window);
@@ -245,9 +250,9 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         if (const std::filesystem::path* shot = script ? script->PendingScreenshot() : nullptr)
             script->ScreenshotTaken(SaveFrame(*shot, geometry));
         SDL_GL_SwapWindow(sdl.window);
-        if (!firstFrameShown) {
-            firstFrameShown = true;
-            LogStartMilestone("First frame drawn");
+        if (sceneBuilt && !firstSceneShown) {
+            firstSceneShown = true;
+            LogStartMilestone("First scene drawn");
         }
         if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) {
             scripted.AtTimeLimit(*options.quitAfter);
@@ -272,6 +277,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     SDL_StopTextInput();
     // GL objects go before the context.
     engine.sceneUnloaded.Unsubscribe(sceneLighting);
+    engine.sceneLoaded.Unsubscribe(firstScene);
     renderer.reset();
     return scripted.ExitCode(exitCode);
 }
