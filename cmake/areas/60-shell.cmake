@@ -1,9 +1,10 @@
 # The game's start-up: the loading scene with its transition, the game's command line and the one
 # place where the services are built; the window pauses the game in the background.
 target_link_libraries(qf_app PUBLIC qf_audio_device)
-qf_module(qf_scenes scenes DEPS qf_shell qf_content_art qf_ui)
+# The loading scene (in scenes/) holds the shell's start-up components.
+target_link_libraries(qf_scenes PUBLIC qf_shell)
 target_link_libraries(qf_shell PUBLIC qf_profile qf_services qf_framework_audio qf_tweens
-                      qf_content_items qf_content_art qf_content_gallery qf_sdk)
+                      qf_content_items qf_sdk)
 
 if(TARGET test_shell)
   target_link_libraries(test_shell PRIVATE qf_scenes)

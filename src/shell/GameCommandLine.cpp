@@ -18,7 +18,8 @@ std::vector<ProgramFlag> GameFlags(GameOptions& game) {
          }},
         platform::sdk::AdsFlag(game.ads),
         {"--scene", "NAME", "a scene name",
-         "start in this scene instead of the loading scene (e.g. Gallery,\nthe widget demo; Main, the home scene, without the fades)",
+         "start in this scene instead of the loading scene (e.g. Gallery,\nthe widget demo; Main, "
+         "the home scene, without the fades)",
          [&game](const std::string& v) -> std::string {
              if (v.empty()) return "option --scene needs a scene name";
              game.scene = v;
@@ -49,18 +50,19 @@ const platform::app::AppInfo& GameApp() {
     return app;
 }
 
-GameCommandLine ParseGameCommandLine(const std::vector<std::string>& args) {
+GameCommandLine ParseGameCommandLine(const std::vector<std::string>& args,
+                                     const platform::app::AppInfo& app) {
     GameCommandLine result;
     platform::app::ParseResult parsed =
-        platform::app::ParseCommandLine(args, GameApp(), GameFlags(result.game));
+        platform::app::ParseCommandLine(args, app, GameFlags(result.game));
     result.runner = std::move(parsed.options);
     result.error = std::move(parsed.error);
     return result;
 }
 
-std::string GameUsage() {
+std::string GameUsage(const platform::app::AppInfo& app) {
     GameOptions unused;
-    return platform::app::Usage(GameApp(), GameFlags(unused));
+    return platform::app::Usage(app, GameFlags(unused));
 }
 
 }  // namespace QuorvaneFighter::Shell

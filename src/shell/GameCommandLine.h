@@ -28,7 +28,9 @@ struct GameCommandLine {
 
 // The program's name, title and data folder.
 const platform::app::AppInfo& GameApp();
-GameCommandLine ParseGameCommandLine(const std::vector<std::string>& args);
-std::string GameUsage();
+// Other programs of the game (the home or the inventory on their own) pass their own name.
+GameCommandLine ParseGameCommandLine(const std::vector<std::string>& args,
+                                     const platform::app::AppInfo& app = GameApp());
+std::string GameUsage(const platform::app::AppInfo& app = GameApp());
 
 }  // namespace QuorvaneFighter::Shell

@@ -20,9 +20,9 @@
 #include "platform/prefs/DumpProfile.h"
 #include "profile/ProfileBoot.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
 #include "shell/GameCommandLine.h"
 #include "shell/Services.h"
-#include "shell/StandInMain.h"
 
 #ifndef QF_VERSION
 #define QF_VERSION "0.0.0"
@@ -64,7 +64,7 @@ void RegisterContent() {
 
 void RegisterScenes(platform::Engine& engine, const QuorvaneFighter::Shell::StartupSettings& s) {
     QuorvaneFighter::Scenes::RegisterLoadingScene(engine, s);
-    QuorvaneFighter::Shell::RegisterStandInMainScene(engine);
+    RegisterMainScene(engine);
     QuorvaneFighter::Content::RegisterGallery(engine);
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Screenshot.h"
@@ -266,7 +267,11 @@ TEST(ProgramWindowed, TheGameOpensOnTheSplashAndFadesIntoMain) {
     ExpectColour(covered, 10, 10, 0x0b0e22, "the blocker, opaque");
     ExpectColour(covered, 270, 420, 0x0b0e22, "over the title too");
     const platform::app::RgbaImage home = ShotAt(scratch, "--window 540x960", 1.6);
-    ExpectColour(home, 10, 10, 0x141833, "uncovered again");
+    // Uncovered: the home's green battle button, where the blocker was.
+    const std::uint8_t* battle = home.At(395, 705);
+    EXPECT_GT(battle[1], 150);
+    EXPECT_GT(battle[1], battle[0] + 40);
+    EXPECT_GT(battle[1], battle[2] + 40);
 }
 
 // Without a window manager nobody resizes the window: the game must make it the screen's size
@@ -278,6 +283,10 @@ TEST(ProgramWindowed, FullScreenDrawsTheWholeScreen) {
     // 1280 × 1024 pillarboxed to a 9:16 column.
     ASSERT_EQ(shot.width, 576);
     ASSERT_EQ(shot.height, 1024);
-    ExpectColour(shot, 560, 1010, 0x141833, "the far corner");
-    ExpectColour(shot, 10, 10, 0x141833, "the near corner");
+    // Drawn only in a corner, the rest of the column stays black.
+    for (const auto& [x, y] :
+         {std::pair{560, 1010}, std::pair{560, 500}, std::pair{300, 1010}, std::pair{20, 20}}) {
+        const std::uint8_t* p = shot.At(x, y);
+        EXPECT_GT(p[0] + p[1] + p[2], 40) << "nothing drawn at " << x << "," << y;
+    }
 }
