@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test bench fuzz deps format
+.PHONY: play test release bench fuzz deps format
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,11 @@ test: deps
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS)
 	@ctest --preset dev -j $(JOBS)
+
+# The optimised build with warnings as errors, as CI builds it: the release build stays clean.
+release: deps
+	@cmake --preset release -DQF_WERROR=ON >/dev/null
+	@cmake --build --preset release -j $(JOBS)
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "content/items/EnemyRoster.h"
 #include "framework/collections/AssetLoadUtilities.h"
 #include "framework/extensions/DebugExtensions.h"
 #include "platform/core/Log.h"
@@ -30,9 +29,7 @@ DataManager::ItemModel NewRecord(DataManager::ItemIdentifier id, int ticket, boo
 }
 }  // namespace
 
-std::function<int()> DataManager::enemyCount_ = [] {
-    return static_cast<int>(Content::kEnemyRoster.size());
-};
+std::function<int()> DataManager::enemyCount_;
 
 platform::Event<>& DataManager::OnLoaded() {
     static platform::Event<> event;
@@ -163,7 +160,8 @@ int DataManager::IndexEnemy() const {
 void DataManager::SetIndexEnemy(int value) {
     ++_indexStage;
     _indexEnemy = value;
-    if (value > enemyCount_() - 1) {
+    // Until the program hands in its roster the counter does not wrap.
+    if (enemyCount_ && value > enemyCount_() - 1) {
         _indexEnemy = 0;
         value = 0;
     }

@@ -38,8 +38,8 @@ class DataManager {
     static DataCached& Cache() { return Live()._cache; }
     static Audios::PreloadAudios& Audios() { return *Live()._preloadAudios; }
 
-    // Length of the battle scene's enemy list, at which the enemy index wraps. The content
-    // roster's length until the match scene installs its own.
+    // Length of the battle scene's enemy list, at which the enemy index wraps. The program
+    // hands in the content roster's length at start-up; without one the index never wraps.
     static void SetEnemyCount(std::function<int()> count) { enemyCount_ = std::move(count); }
 
     platform::Event<int> EventSetGold;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound clips, loaded by member name in the background at start-up.
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 #include "framework/collections/BasePreload.h"
 #include "platform/audio/AudioClip.h"
 

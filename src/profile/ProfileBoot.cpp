@@ -5,11 +5,8 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "profile/DataManager.h"
 #include "profile/WeaponProperties.h"
 #include "profile/definitions/Tags.h"
-#include "services/AttributionTracking.h"
-#include "services/CloudServicesController.h"
 
 namespace QuorvaneFighter::Scripts {
 
@@ -48,12 +45,6 @@ void BootProfile(const std::filesystem::path& dataDir) {
     hookedEngine = engine.Serial();
     commitHook = engine.AddHook(platform::FramePhase::EndOfFrame,
                                 [] { platform::prefs::PreferenceStore::Current().Save(); });
-    API::CloudServices::ICloudServices::Current() =
-        std::make_shared<API::CloudServices::LocalCloudServices>(dataDir);
-    BaseFeatures::API::AttributionTracking::SetSink(
-        std::make_shared<BaseFeatures::API::LocalAttributionSink>(dataDir));
-    API::CloudServices::CloudServicesController::Initialize();
-    DataManager::CreateSingleton();
 }
 
 void ShutdownProfile() {

@@ -9,9 +9,9 @@ namespace QuorvaneFighter::Scripts {
 // without touching it.
 bool OpenProfile(const std::filesystem::path& dataDir);
 
-// Opens the preference store in `dataDir` (unless `OpenProfile` did), registers the item assets,
-// commits the store at the end of every frame of the current engine, starts the cloud services and
-// builds the profile.
+// Opens the preference store in `dataDir` (unless `OpenProfile` did), registers the item assets
+// and commits the store at the end of every frame of the current engine: what the profile store
+// needs before it is built.
 void BootProfile(const std::filesystem::path& dataDir);
 // Commits what is pending and closes the store.
 void ShutdownProfile();

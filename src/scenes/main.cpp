@@ -7,27 +7,28 @@
 
 #include "content/art/ArtAssets.h"
 #include "content/audio/AudioAssets.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/extensions/AndroidVibration.h"
-#include "framework/tweens/AnimationBehaviour.h"
-#include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "profile/ProfileBoot.h"
 #include "scenes/MainScene.h"
+#include "shell/GameCommandLine.h"
+#include "shell/Services.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    const platform::app::AppInfo app{"Quorvane Fighter: home", "quorvane-home", "quorvane-fighter",
+                                     "The home scene on its own, without the loading scene."};
+    const QuorvaneFighter::Shell::GameCommandLine parsed =
+        QuorvaneFighter::Shell::ParseGameCommandLine(args, app);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-home: %s\n\n%s", parsed.error.c_str(),
-                     platform::app::Usage().c_str());
+                     QuorvaneFighter::Shell::GameUsage(app).c_str());
         return 2;
     }
-    const platform::app::LaunchOptions& options = parsed.options;
+    const platform::app::LaunchOptions& options = parsed.runner;
+    const QuorvaneFighter::Shell::StartupSettings settings{options.dataDir, parsed.game.ads};
     if (options.headless || options.noSound)
         platform::audio::AudioSystem::Instance().UseNullDevice();
     std::error_code ec;
@@ -39,15 +40,13 @@ int main(int argc, char** argv) {
     QuorvaneFighter::Content::RegisterArt();
     QuorvaneFighter::Content::RegisterAudioAssets();
     RegisterMainScene(engine);
-    const auto boot = [&options] {
-        QuorvaneFighter::Scripts::BootProfile(options.dataDir);
-        BaseFeatures::AnimationBehaviour::CreateSingleton();
-        BaseFeatures::AudioManager::Initialize();
-        BaseFeatures::AndroidVibration::Initialise();
+    const auto boot = [&settings] {
+        QuorvaneFighter::Shell::StartServices(settings);
+        QuorvaneFighter::Shell::AddAdsManager(settings);
         platform::Engine::Current().LoadSceneAsync(QuorvaneFighter::Scenes::kMainScene);
     };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
                                       : platform::app::RunWindowed(options, boot);
-    QuorvaneFighter::Scripts::ShutdownProfile();
+    QuorvaneFighter::Shell::StopServices();
     return code;
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/audio/AudioId.h"
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
+#include "profile/definitions/AudioId.h"
 #include "screens/BasePanel.h"
 #include "screens/MyEquipment.h"
 #include "screens/MyInventory.h"

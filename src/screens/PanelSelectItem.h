@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "framework/audio/AudioId.h"
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/ItemModel.h"
+#include "profile/definitions/AudioId.h"
 #include "screens/BasePanel.h"
 
 namespace QuorvaneFighter::Scripts::UI {

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "profile/LootBoxPrice.h"
-#include "services/EnemyProperties.h"
+#include "profile/definitions/LootBoxPrice.h"
+#include "profile/definitions/EnemyProperties.h"
 
 namespace QuorvaneFighter::Scripts::API::CloudServices {
 

@@ -1,5 +1,5 @@
 // The program: reads the command line, prepares the data folder and the asset catalogue, and runs
-// the frame loop headless or in a window.
+// the frame loop headless or in a window, starting in the loading scene.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,19 +11,18 @@
 #include "content/audio/AudioAssets.h"
 #include "content/audio/PlaySoundCommand.h"
 #include "content/gallery/Gallery.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/extensions/AndroidVibration.h"
 #include "framework/extensions/CommonExtensions.h"
-#include "framework/tweens/AnimationBehaviour.h"
-#include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/prefs/DumpProfile.h"
 #include "profile/ProfileBoot.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
+#include "shell/GameCommandLine.h"
+#include "shell/Services.h"
 
 #ifndef QF_VERSION
 #define QF_VERSION "0.0.0"
@@ -32,8 +31,7 @@
 namespace {
 
 using platform::app::LaunchOptions;
-
-constexpr const char* kEmptyScene = "Empty";
+using QuorvaneFighter::Shell::GameOptions;
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -64,57 +62,52 @@ void RegisterContent() {
     QuorvaneFighter::Content::RegisterAudioAssets();
 }
 
-// The surviving services every scene expects; the profile registers the item assets itself.
-void StartServices(const LaunchOptions& options) {
-    QuorvaneFighter::Scripts::BootProfile(options.dataDir);
-    BaseFeatures::AnimationBehaviour::CreateSingleton();
-    BaseFeatures::AudioManager::Initialize();
-    BaseFeatures::AndroidVibration::Initialise();
-}
-
-void RegisterScenes(platform::Engine& engine) {
-    engine.RegisterScene(kEmptyScene, [] {});
+void RegisterScenes(platform::Engine& engine, const QuorvaneFighter::Shell::StartupSettings& s) {
+    QuorvaneFighter::Scenes::RegisterLoadingScene(engine, s);
+    RegisterMainScene(engine);
     QuorvaneFighter::Content::RegisterGallery(engine);
 }
 
-// Until the game's own scenes exist, a window opens on the widget gallery; headless runs keep
-// the empty scene.
-std::string FirstScene(const LaunchOptions& options) {
-    if (!options.scene.empty()) return options.scene;
-    return options.headless ? kEmptyScene : QuorvaneFighter::Content::kGalleryScene;
-}
-
-// Services, then the first scene (main has checked that it exists).
-void Boot(const LaunchOptions& options) {
-    StartServices(options);
-    platform::Engine::Current().LoadSceneAsync(FirstScene(options));
+// The game starts in the loading scene, which starts the services. A scene asked for by name
+// opens at once, with the services already started.
+void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings& settings) {
+    platform::Engine& engine = platform::Engine::Current();
+    if (game.scene.empty() || game.scene == QuorvaneFighter::Scenes::kLoadingScene) {
+        engine.LoadSceneAsync(QuorvaneFighter::Scenes::kLoadingScene);
+        return;
+    }
+    QuorvaneFighter::Shell::StartServices(settings);
+    QuorvaneFighter::Shell::AddAdsManager(settings);
+    engine.LoadSceneAsync(game.scene);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const QuorvaneFighter::Shell::GameCommandLine parsed =
+        QuorvaneFighter::Shell::ParseGameCommandLine(args);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-fighter: %s\n\n%s", parsed.error.c_str(),
-                     platform::app::Usage().c_str());
+                     QuorvaneFighter::Shell::GameUsage().c_str());
         return 2;
     }
-    const LaunchOptions& options = parsed.options;
+    const LaunchOptions& options = parsed.runner;
+    const GameOptions& game = parsed.game;
     if (options.help) {
-        std::fputs(platform::app::Usage().c_str(), stdout);
+        std::fputs(QuorvaneFighter::Shell::GameUsage().c_str(), stdout);
         return 0;
     }
     if (options.version) {
         std::printf("quorvane-fighter %s\n", QF_VERSION);
         return 0;
     }
-    if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
+    if (game.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
     if (options.headless || options.noSound)
         platform::audio::AudioSystem::Instance().UseNullDevice();
-    if (!options.playSound.empty()) {
+    if (!game.playSound.empty()) {
         UseAssetFolder();  // the command registers the sounds it plays
-        return QuorvaneFighter::Content::PlaySoundCommand(options.playSound);
+        return QuorvaneFighter::Content::PlaySoundCommand(game.playSound);
     }
     if (!options.headless && !HasDisplay()) {
         std::fprintf(stderr,
@@ -126,19 +119,20 @@ int main(int argc, char** argv) {
     }
     if (!PrepareDataDir(options.dataDir)) return 1;
     if (!QuorvaneFighter::Scripts::OpenProfile(options.dataDir)) return 1;
-    if (options.seed) BaseFeatures::CommonExtensions::SetSeed(*options.seed);
+    if (game.seed) BaseFeatures::CommonExtensions::SetSeed(*game.seed);
 
+    const QuorvaneFighter::Shell::StartupSettings settings{options.dataDir, game.ads};
     platform::Engine engine;
     RegisterContent();
-    RegisterScenes(engine);
-    if (!options.scene.empty() && !engine.HasScene(options.scene)) {
-        std::fprintf(stderr, "quorvane-fighter: unknown scene '%s'\n", options.scene.c_str());
+    RegisterScenes(engine, settings);
+    if (!game.scene.empty() && !engine.HasScene(game.scene)) {
+        std::fprintf(stderr, "quorvane-fighter: unknown scene '%s'\n", game.scene.c_str());
         return 2;
     }
 
-    const auto boot = [&options] { Boot(options); };
+    const auto boot = [&game, &settings] { Boot(game, settings); };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
                                       : platform::app::RunWindowed(options, boot);
-    QuorvaneFighter::Scripts::ShutdownProfile();
+    QuorvaneFighter::Shell::StopServices();
     return code;
 }

@@ -113,6 +113,7 @@ TEST_F(DataManagerTest, IndexEnemyWrapsPastTheRosterAndAlwaysAdvancesTheStage) {
         int enemyAfter;
     };
     const Case cases[] = {{1, 1}, {9, 9}, {10, 0}, {25, 0}, {0, 0}};
+    DataManager::SetEnemyCount([] { return 10; });  // the roster the program hands in
     DataManager& data = Boot();
     int stage = 0;
     for (const Case& c : cases) {
@@ -123,6 +124,13 @@ TEST_F(DataManagerTest, IndexEnemyWrapsPastTheRosterAndAlwaysAdvancesTheStage) {
         EXPECT_EQ(Prefs::GetInt(PreferenceKeys::INDEX_ENEMY), c.enemyAfter);
         EXPECT_EQ(Prefs::GetInt(PreferenceKeys::INDEX_STAGE), stage);
     }
+}
+
+TEST_F(DataManagerTest, WithoutARosterTheEnemyIndexKeepsWhatWasWritten) {
+    DataManager& data = Boot();
+    data.SetIndexEnemy(25);
+    EXPECT_EQ(data.IndexEnemy(), 25);
+    EXPECT_EQ(data.IndexStage(), 1);
 }
 
 TEST_F(DataManagerTest, AdminLevelOverridesTheCountersWhileSet) {

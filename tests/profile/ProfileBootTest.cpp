@@ -8,8 +8,6 @@
 #include "platform/prefs/DumpProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
-#include "services/AttributionTracking.h"
-#include "services/CloudServicesController.h"
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
@@ -27,9 +25,6 @@ struct ProfileBootTest : ::testing::Test {
         DataManager::DestroySingleton();
         DataManager::OnLoaded().Clear();
         QuorvaneFighter::Scripts::ShutdownProfile();
-        QuorvaneFighter::Scripts::API::CloudServices::CloudServicesController::Reset();
-        QuorvaneFighter::Scripts::API::CloudServices::ICloudServices::Current() = nullptr;
-        BaseFeatures::API::AttributionTracking::SetSink(nullptr);
         platform::assets::AssetCatalogue::Instance().Clear();
         platform::assets::AssetCatalogue::Instance().SetRoot(
             platform::assets::AssetCatalogue::DefaultRoot());
@@ -40,10 +35,10 @@ TEST_F(ProfileBootTest, ANewPlayersProfileDumpsExactlyTheFirstStartValues) {
     int loaded = 0;
     DataManager::OnLoaded().Subscribe([&] { ++loaded; });
     QuorvaneFighter::Scripts::BootProfile(world.DataDir());
+    DataManager::CreateSingleton();
     world.StepSeconds(1.0f);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(DataManager::Singleton()->DataWeapons.size(), 25u);
-    EXPECT_TRUE(world.Logged("Fetch completed successfully!"));
     DataManager::DestroySingleton();
     QuorvaneFighter::Scripts::ShutdownProfile();
 
@@ -61,6 +56,7 @@ TEST_F(ProfileBootTest, ANewPlayersProfileDumpsExactlyTheFirstStartValues) {
 
 TEST_F(ProfileBootTest, ChangesOfAFrameAreCommittedAtItsEnd) {
     QuorvaneFighter::Scripts::BootProfile(world.DataDir());
+    DataManager::CreateSingleton();
     world.StepFrames(2);
     DataManager::Singleton()->SetGold(77);
     EXPECT_EQ(platform::prefs::PreferenceStore::Current().PendingCount(), 1u);

@@ -46,6 +46,7 @@ class ProfileFixture : public ::testing::Test {
 
     void TearDown() override {
         DataManager::DestroySingleton();
+        DataManager::SetEnemyCount({});
         DataManager::OnLoaded().Clear();
         store().Close();
         platform::assets::AssetCatalogue::Instance().Clear();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Screenshot.h"
@@ -229,3 +230,63 @@ TEST(Program, WithoutASoundDeviceItPrintsOneWarningAndNothingFromTheSoundLibrary
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kXvfb = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+
+void ExpectColour(const platform::app::RgbaImage& shot, int x, int y, unsigned rgb,
+                  const char* what) {
+    const std::uint8_t* p = shot.At(x, y);
+    EXPECT_NEAR(p[0], (rgb >> 16) & 0xff, 10) << what;
+    EXPECT_NEAR(p[1], (rgb >> 8) & 0xff, 10) << what;
+    EXPECT_NEAR(p[2], rgb & 0xff, 10) << what;
+}
+
+platform::app::RgbaImage ShotAt(const Scratch& scratch, const std::string& extra, double at) {
+    const std::string png = (scratch.dir / ("at-" + std::to_string(at) + ".png")).string();
+    const ProgramRun run =
+        Program(extra + " --no-sound --data-dir '" + (scratch.dir / "data").string() +
+                    "' --screenshot " + png + " --at " + std::to_string(at),
+                kXvfb);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return platform::app::ReadPng(png);
+}
+
+}  // namespace
+
+// A bare start: the splash on the navy base, covered by the blocker half a second in, and the
+// home scene once both fades are over.
+TEST(ProgramWindowed, TheGameOpensOnTheSplashAndFadesIntoMain) {
+    if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine (scripts/install-deps installs it)";
+    const Scratch scratch;
+    const platform::app::RgbaImage splash = ShotAt(scratch, "--window 540x960", 0.02);
+    ASSERT_EQ(splash.width, 540);
+    ExpectColour(splash, 10, 10, 0x141833, "the navy base");
+    const platform::app::RgbaImage covered = ShotAt(scratch, "--window 540x960", 0.55);
+    ExpectColour(covered, 10, 10, 0x0b0e22, "the blocker, opaque");
+    ExpectColour(covered, 270, 420, 0x0b0e22, "over the title too");
+    const platform::app::RgbaImage home = ShotAt(scratch, "--window 540x960", 1.6);
+    // Uncovered: the home's green battle button, where the blocker was.
+    const std::uint8_t* battle = home.At(395, 705);
+    EXPECT_GT(battle[1], 150);
+    EXPECT_GT(battle[1], battle[0] + 40);
+    EXPECT_GT(battle[1], battle[2] + 40);
+}
+
+// Without a window manager nobody resizes the window: the game must make it the screen's size
+// itself, or only a corner of what it lays out is drawn.
+TEST(ProgramWindowed, FullScreenDrawsTheWholeScreen) {
+    if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine (scripts/install-deps installs it)";
+    const Scratch scratch;
+    const platform::app::RgbaImage shot = ShotAt(scratch, "--fullscreen", 1.6);
+    // 1280 × 1024 pillarboxed to a 9:16 column.
+    ASSERT_EQ(shot.width, 576);
+    ASSERT_EQ(shot.height, 1024);
+    // Drawn only in a corner, the rest of the column stays black.
+    for (const auto& [x, y] :
+         {std::pair{560, 1010}, std::pair{560, 500}, std::pair{300, 1010}, std::pair{20, 20}}) {
+        const std::uint8_t* p = shot.At(x, y);
+        EXPECT_GT(p[0] + p[1] + p[2], 40) << "nothing drawn at " << x << "," << y;
+    }
+}

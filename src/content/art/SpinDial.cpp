@@ -35,8 +35,10 @@ platform::render::SpritePtr DrawSpinDial() {
         const double mid = (s.fromDeg + s.toDeg) / 2 * M_PI / 180;
         const double r = (g.innerRadius + g.outerRadius) / 2 - 20;
         const double size = s.toDeg - s.fromDeg < 20 ? 40 : 56;
-        p.Text("x" + std::to_string(s.multiplier), cx + r * std::cos(mid), cy - r * std::sin(mid),
-               size, Hex(Palette::kText));
+        // Appended, not "x" + string: GCC 12 warns falsely (-Wrestrict) on that when optimising.
+        std::string label = "x";
+        label += std::to_string(s.multiplier);
+        p.Text(label, cx + r * std::cos(mid), cy - r * std::sin(mid), size, Hex(Palette::kText));
     }
     // Hub well where the needle is pinned.
     p.Sector(cx, cy, 0, g.innerRadius - 14, 0, 180);

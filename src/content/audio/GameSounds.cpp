@@ -5,7 +5,7 @@
 
 #include "content/audio/MusicSequencer.h"
 #include "content/audio/SoundEffects.h"
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 
 namespace QuorvaneFighter::Content {
 

@@ -12,15 +12,17 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    const platform::app::AppInfo app{"Quorvane Fighter: widget gallery", "quorvane-gallery",
+                                     "quorvane-fighter", "The UI toolkit's widget gallery."};
+    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args, app);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-gallery: %s\n\n%s", parsed.error.c_str(),
-                     platform::app::Usage().c_str());
+                     platform::app::Usage(app).c_str());
         return 2;
     }
     const platform::app::LaunchOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(platform::app::Usage().c_str(), stdout);
+        std::fputs(platform::app::Usage(app).c_str(), stdout);
         return 0;
     }
     platform::Engine engine;

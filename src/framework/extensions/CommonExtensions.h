@@ -129,8 +129,12 @@ class CommonExtensions {
     template <typename T>
     static T Random() {
         if constexpr (!std::is_enum_v<T>) {
-            platform::Debug::Log(
-                DebugExtensions::AddColor("\"" + TypeName(typeid(T)) + "\" is not Enum", "red"));
+            // Appended, not "text" + string: GCC 12 warns falsely (-Wrestrict) on that when
+            // optimising.
+            std::string text = "\"";
+            text += TypeName(typeid(T));
+            text += "\" is not Enum";
+            platform::Debug::Log(DebugExtensions::AddColor(text, "red"));
             return T{};
         } else {
             return PickButLast(platform::EnumListing<T>());

@@ -9,6 +9,37 @@
 namespace platform::app {
 namespace {
 
+bool ParseWindow(const std::string& text, WindowSize& out) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    out = WindowSize{static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
+// One usage line: the flag and its value hint in a column, then the help, whose further lines
+// are indented under the first.
+std::string UsageLine(const std::string& flag, const std::string& help) {
+    constexpr std::size_t kColumn = 25;
+    std::string line = "  " + flag;
+    if (line.size() + 1 > kColumn) {
+        line += "\n";
+        line.append(kColumn, ' ');
+    } else {
+        line.append(kColumn - line.size(), ' ');
+    }
+    for (const char c : help) {
+        line += c;
+        if (c == '\n') line.append(kColumn, ' ');
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
 bool ParseSeconds(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -30,32 +61,22 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     return true;
 }
 
-bool ParseWindow(const std::string& text, WindowSize& out) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    std::uint64_t w = 0;
-    std::uint64_t h = 0;
-    if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
-    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
-    out = WindowSize{static_cast<int>(w), static_cast<int>(h)};
-    return true;
-}
-
-}  // namespace
-
-std::filesystem::path DefaultDataDir() {
+std::filesystem::path DefaultDataDir(const std::string& folder) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "quorvane-fighter";
+        return std::filesystem::path(xdg) / folder;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "quorvane-fighter";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
     }
-    return std::filesystem::path(".quorvane-fighter");
+    return std::filesystem::path("." + folder);
 }
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const AppInfo& app,
+                             const std::vector<ProgramFlag>& programFlags) {
     ParseResult result;
     LaunchOptions& o = result.options;
+    o.title = app.title;
+    o.programName = app.programName;
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -80,7 +101,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
-        auto needsValue = [&](const char* what) { return "option " + flag + " needs " + what; };
+        auto needsValue = [&](const std::string& what) {
+            return "option " + flag + " needs " + what;
+        };
 
         struct Switch {
             const char* name;
@@ -93,15 +116,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             {"--headless", &LaunchOptions::headless},
             {"--fullscreen", &LaunchOptions::fullscreen},
             {"--no-sound", &LaunchOptions::noSound},
-            {"--dump-profile", &LaunchOptions::dumpProfile},
         };
         const Switch* sw = nullptr;
         for (const Switch& candidate : kSwitches) {
             if (flag == candidate.name) sw = &candidate;
         }
-        if (sw) {
+        const ProgramFlag* own = nullptr;
+        for (const ProgramFlag& candidate : programFlags) {
+            if (flag == candidate.name) own = &candidate;
+        }
+        if (sw || (own && own->valueHint.empty())) {
             if (hasInlineValue) return fail("option " + flag + " takes no value");
-            o.*(sw->field) = true;
+            if (sw) {
+                o.*(sw->field) = true;
+            } else if (std::string problem = own->apply(""); !problem.empty()) {
+                return fail(std::move(problem));
+            }
+        } else if (own) {
+            std::string v;
+            if (!takeValue(v)) return fail(needsValue(own->needs));
+            if (std::string problem = own->apply(v); !problem.empty())
+                return fail(std::move(problem));
         } else if (flag == "--data-dir") {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail(needsValue("a folder"));
@@ -120,29 +155,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseSeconds(v, seconds) || seconds <= 0.0)
                 return fail("bad --quit-after '" + v + "': expected seconds above 0");
             o.quitAfter = seconds;
-        } else if (flag == "--seed") {
-            std::string v;
-            std::uint64_t seed = 0;
-            if (!takeValue(v)) return fail(needsValue("a number"));
-            if (!ParseUnsigned(v, seed))
-                return fail("bad --seed '" + v + "': expected a whole number from 0");
-            o.seed = seed;
-        } else if (flag == "--ads") {
-            std::string v;
-            if (!takeValue(v)) return fail(needsValue("a mode: fill, nofill or fail"));
-            if (v == "fill") {
-                o.ads = AdsMode::Fill;
-            } else if (v == "nofill") {
-                o.ads = AdsMode::NoFill;
-            } else if (v == "fail") {
-                o.ads = AdsMode::Fail;
-            } else {
-                return fail("bad --ads '" + v + "': expected fill, nofill or fail");
-            }
-        } else if (flag == "--scene") {
-            std::string v;
-            if (!takeValue(v) || v.empty()) return fail(needsValue("a scene name"));
-            o.scene = v;
         } else if (flag == "--screenshot") {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail(needsValue("a file name"));
@@ -154,10 +166,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseSeconds(v, seconds))
                 return fail("bad --at '" + v + "': expected seconds from 0");
             o.screenshotAt = seconds;
-        } else if (flag == "--play-sound") {
-            std::string v;
-            if (!takeValue(v) || v.empty()) return fail(needsValue("a sound name"));
-            o.playSound = v;
         } else if (flag == "--script") {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail(needsValue("a file name"));
@@ -180,38 +188,38 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.screenshot && o.headless) return fail("--screenshot needs a window; drop --headless");
     if (o.fullscreen && o.window) return fail("--fullscreen and --window exclude each other");
-    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir(app.dataFolderName);
     return result;
 }
 
-std::string Usage() {
-    return R"(Usage: quorvane-fighter [options]
-
-A first-person fighting game. Without options it opens a window and starts the game.
-
-Options:
-  --data-dir DIR         where the profile is kept (default $XDG_DATA_HOME/quorvane-fighter,
-                         else ~/.local/share/quorvane-fighter)
-  --window WxH           window size in pixels (default 540x960, portrait)
-  --fullscreen           full screen instead of a window
-  --headless             no window, no sound: run the frame loop only (tests, servers)
-  --no-sound             run silent
-  --quit-after SECONDS   stop after this many seconds of game time
-  --seed N               seed the random generator (repeatable runs)
-  --ads MODE             rewarded videos: fill (default), nofill or fail
-  --scene NAME           start in this scene (e.g. Gallery, the widget demo)
-  --screenshot FILE      write the frame shown at --at SECONDS as PNG and exit
-  --at SECONDS           the moment of --screenshot
-  --play-sound NAME      play one sound by name and exit when it has ended
-  --dump-profile         print every stored profile key and value as JSON lines and exit
-  --script FILE          play the commands in FILE, one a line (see below); a failing line
-                         exits with code 3
-  --clock YYYY-MM-DDTHH:MM:SS
-                         start the wall clock (local time) at this moment; it then runs with
-                         game time, so a fast headless run sees its minutes pass
-  --help                 show this text
-  --version              show the version
-
+std::string Usage(const AppInfo& app, const std::vector<ProgramFlag>& programFlags) {
+    std::string text =
+        "Usage: " + app.programName + " [options]\n\n" + app.summary + "\n\nOptions:\n";
+    text += UsageLine("--data-dir DIR", "where the profile is kept (default $XDG_DATA_HOME/" +
+                                            app.dataFolderName + ",\nelse ~/.local/share/" +
+                                            app.dataFolderName + ")");
+    text += UsageLine("--window WxH", "window size in pixels (default 540x960, portrait)");
+    text += UsageLine("--fullscreen", "the whole screen instead of a window");
+    text +=
+        UsageLine("--headless", "no window, no sound: run the frame loop only (tests, servers)");
+    text += UsageLine("--no-sound", "run silent");
+    text += UsageLine("--quit-after SECONDS", "stop after this many seconds of game time");
+    text += UsageLine("--screenshot FILE", "write the frame shown at --at SECONDS as PNG and exit");
+    text += UsageLine("--at SECONDS", "the moment of --screenshot");
+    text += UsageLine("--script FILE",
+                      "play the commands in FILE, one a line (see below); a failing line\nexits "
+                      "with code 3");
+    text += UsageLine("--clock YYYY-MM-DDTHH:MM:SS",
+                      "start the wall clock (local time) at this moment; it then runs with\ngame "
+                      "time, so a fast headless run sees its minutes pass");
+    for (const ProgramFlag& flag : programFlags) {
+        const std::string shown =
+            flag.valueHint.empty() ? flag.name : flag.name + " " + flag.valueHint;
+        text += UsageLine(shown, flag.help);
+    }
+    text += UsageLine("--help", "show this text");
+    text += UsageLine("--version", "show the version");
+    text += R"(
 Script commands (# starts a comment; PATH is the end of an object's path, e.g. BtnPress or
 LblClicks/Text; seconds are game time; pixels are 1080-wide reference pixels, +DY up):
   wait SECONDS                     wait-until PATH [TIMEOUT]   (until active; default 30 s)
@@ -223,6 +231,7 @@ LblClicks/Text; seconds are game time; pixels are 1080-wide reference pixels, +D
 A script that ends without quit leaves the game running. With --headless the script plays as
 fast as it can; --quit-after still ends the run (code 3 if a line was not done yet).
 )";
+    return text;
 }
 
 }  // namespace platform::app

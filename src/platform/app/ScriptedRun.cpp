@@ -14,15 +14,14 @@ bool ScriptedRun::Prepare(const LaunchOptions& options, Engine& engine, bool win
     if (options.script) {
         ScriptReadResult read = ReadScript(*options.script);
         if (!read.Ok()) {
-            std::fprintf(stderr, "quorvane-fighter: %s\n", read.error.c_str());
+            std::fprintf(stderr, "%s: %s\n", options.programName.c_str(), read.error.c_str());
             return false;
         }
         if (!windowed) {
             for (const ScriptCommand& c : read.script.commands) {
                 if (c.verb != ScriptVerb::Screenshot) continue;
-                std::fprintf(
-                    stderr, "quorvane-fighter: %s:%d: screenshot needs a window; drop --headless\n",
-                    read.script.file.c_str(), c.line);
+                std::fprintf(stderr, "%s: %s:%d: screenshot needs a window; drop --headless\n",
+                             options.programName.c_str(), read.script.file.c_str(), c.line);
                 return false;
             }
         }

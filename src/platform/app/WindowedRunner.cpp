@@ -12,11 +12,13 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "platform/app/BackgroundPause.h"
 #include "platform/app/FramePacing.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/ScriptedRun.h"
 #include "platform/app/SdlEvents.h"
+#include "platform/app/StartClock.h"
 #include "platform/app/Viewport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -32,13 +34,14 @@ namespace {
 
 constexpr double kScreenshotStep = 1.0 / 60.0;
 
-void NoDisplay(const char* what) {
+void NoDisplay(const LaunchOptions& options, const char* what) {
+    const char* program = options.programName.c_str();
     std::fprintf(stderr,
-                 "quorvane-fighter: cannot open a window (%s: %s).\n"
+                 "%s: cannot open a window (%s: %s).\n"
                  "Run it without a window instead, for example:\n"
-                 "  quorvane-fighter --headless --quit-after 10\n"
-                 "or under a virtual display: xvfb-run -a quorvane-fighter\n",
-                 what, SDL_GetError());
+                 "  %s --headless --quit-after 10\n"
+                 "or under a virtual display: xvfb-run -a %s\n",
+                 program, what, SDL_GetError(), program, program);
 }
 
 struct Sdl {
@@ -127,7 +130,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     ScriptedRun scripted;
     if (!scripted.Prepare(options, Engine::Current(), true)) return 2;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        NoDisplay("no video device");
+        NoDisplay(options, "no video device");
         return 1;
     }
     Sdl sdl;
@@ -140,18 +143,31 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     // Touch and mouse stay apart: synthetic events are ignored on both sides.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const WindowSize size = options.window.value_or(WindowSize{});
+    WindowSize size = options.window.value_or(WindowSize{});
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow("Quorvane Fighter", SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the screen's size and place from the start: without a window manager nobody
+        // else would stretch the window, and SDL would report the screen's size for a window
+        // that covers only a corner of it.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+            size = WindowSize{bounds.w, bounds.h};
+            x = bounds.x;
+            y = bounds.y;
+            flags |= SDL_WINDOW_BORDERLESS;
+        }
+    }
+    sdl.window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
     if (!sdl.window) {
-        NoDisplay("no window");
+        NoDisplay(options, "no window");
         return 1;
     }
     sdl.context = SDL_GL_CreateContext(sdl.window);
     if (!sdl.context) {
-        NoDisplay("no OpenGL 3.3 context");
+        NoDisplay(options, "no OpenGL 3.3 context");
         return 1;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
@@ -183,6 +199,13 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     auto nextFrame = last;
     int exitCode = 0;
     render::DrawList overlay;
+    BackgroundPause background;
+    // The first frame that shows a scene: the frame in which the first one was built is drawn
+    // before it existed.
+    bool sceneBuilt = false;
+    bool firstSceneShown = false;
+    Subscription firstScene =
+        engine.sceneLoaded.Subscribe([&sceneBuilt](const std::string&) { sceneBuilt = true; });
     bool running = true;
     while (running && !StopRequested()) {
         geometry = Measure(sdl.window);
@@ -190,8 +213,12 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         while (SDL_PollEvent(&event)) {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (TakenByDebugPanel(event)) continue;
+            // A photograph on a fixed step must not depend on where the desktop's focus is.
+            const std::optional<bool> pause = screenshotRun ? std::nullopt : PauseChangeOf(event);
+            if (pause) *pause ? background.Enter() : background.Leave();
             if (!FeedEvent(event, geometry)) running = false;
         }
+        background.Hold();
         if (!running || !scripted.BeforeFrame(engine)) break;
         if (render::Screen::SleepTimeout() == render::SleepTimeout::NeverSleep)
             SDL_DisableScreenSaver();
@@ -223,6 +250,10 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         if (const std::filesystem::path* shot = script ? script->PendingScreenshot() : nullptr)
             script->ScreenshotTaken(SaveFrame(*shot, geometry));
         SDL_GL_SwapWindow(sdl.window);
+        if (sceneBuilt && !firstSceneShown) {
+            firstSceneShown = true;
+            LogStartMilestone("First scene drawn");
+        }
         if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) {
             scripted.AtTimeLimit(*options.quitAfter);
             break;
@@ -246,6 +277,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     SDL_StopTextInput();
     // GL objects go before the context.
     engine.sceneUnloaded.Unsubscribe(sceneLighting);
+    engine.sceneLoaded.Unsubscribe(firstScene);
     renderer.reset();
     return scripted.ExitCode(exitCode);
 }

@@ -52,8 +52,10 @@ class AudioDevice {
     virtual float Position(VoiceId voice) const = 0;
     virtual void Seek(VoiceId voice, float seconds) = 0;
 
-    // Once per frame with the real time the frame took.
+    // Once per frame with the real time the frame took (not called while paused).
     virtual void Advance(float realSeconds) = 0;
+    // Holds every voice where it is, still counted as playing, until resumed.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace platform::audio

@@ -23,6 +23,7 @@ void AudioSystem::UseNullDevice() {
 void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
     device_ = std::move(device);
     ++deviceSerial_;
+    if (device_ && paused_) device_->SetPaused(true);
     EnsureFrameHook();
 }
 
@@ -50,6 +51,12 @@ void AudioSystem::Shutdown() {
     ++deviceSerial_;
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (device_) device_->SetPaused(paused);
+}
+
 void AudioSystem::Register(AudioSource* source) {
     if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
         sources_.push_back(source);
@@ -71,7 +78,7 @@ void AudioSystem::EnsureFrameHook() {
 
 void AudioSystem::OnFrame() {
     if (!device_) return;
-    device_->Advance(Engine::Current().Time().unscaledDeltaTime);
+    if (!paused_) device_->Advance(Engine::Current().Time().unscaledDeltaTime);
     if (appliedLevels_ == AudioMixer::LevelsVersion()) return;
     appliedLevels_ = AudioMixer::LevelsVersion();
     for (AudioSource* source : sources_) source->RefreshGain();

@@ -29,6 +29,11 @@ class AudioSystem {
     // Closes the device; the next use opens one again.
     void Shutdown();
 
+    // Every sound holds where it is (and still counts as playing) until resumed; a device opened
+    // meanwhile starts paused.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
     // Sources holding a voice, so level changes of the mixer reach them.
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
@@ -45,6 +50,7 @@ class AudioSystem {
     std::vector<AudioSource*> sources_;
     EngineWatch engine_;
     std::uint64_t appliedLevels_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace platform::audio

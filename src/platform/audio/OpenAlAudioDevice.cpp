@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -210,5 +211,21 @@ void OpenAlAudioDevice::Seek(VoiceId voice, float seconds) {
 }
 
 void OpenAlAudioDevice::Advance(float) {}
+
+void OpenAlAudioDevice::SetPaused(bool paused) {
+    auto* device = static_cast<ALCdevice*>(device_);
+    // Pausing the whole device keeps every source's state and position as they were.
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+        const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        if (auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name))) {
+            call(device);
+            return;
+        }
+    }
+    // Without it the output goes quiet instead; the sounds run on unheard.
+    if (paused == mutedForPause_) return;
+    mutedForPause_ = paused;
+    alListenerf(AL_GAIN, paused ? 0.0f : 1.0f);
+}
 
 }  // namespace platform::audio

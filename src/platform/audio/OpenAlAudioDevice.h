@@ -32,6 +32,7 @@ class OpenAlAudioDevice final : public AudioDevice {
     float Position(VoiceId voice) const override;
     void Seek(VoiceId voice, float seconds) override;
     void Advance(float realSeconds) override;
+    void SetPaused(bool paused) override;
 
   private:
     // The AL handles stay opaque here so that game headers never see the AL headers.
@@ -57,6 +58,7 @@ class OpenAlAudioDevice final : public AudioDevice {
     VoiceTable<Voice> voices_;
     std::unordered_map<const AudioClip*, Upload> uploads_;
     bool loggedOutOfSources_ = false;
+    bool mutedForPause_ = false;
 };
 
 }  // namespace platform::audio

@@ -2,16 +2,16 @@
 
 namespace platform::sdk {
 
-std::shared_ptr<IRewardedVideo> MakeRewardedVideo(app::AdsMode mode, PlaceholderSettings settings) {
+std::shared_ptr<IRewardedVideo> MakeRewardedVideo(AdsMode mode, PlaceholderSettings settings) {
     PlaceholderFill fill = PlaceholderFill::Fill;
     switch (mode) {
-        case app::AdsMode::Fill:
+        case AdsMode::Fill:
             fill = PlaceholderFill::Fill;
             break;
-        case app::AdsMode::NoFill:
+        case AdsMode::NoFill:
             fill = PlaceholderFill::NoFill;
             break;
-        case app::AdsMode::Fail:
+        case AdsMode::Fail:
             fill = PlaceholderFill::Fail;
             break;
     }

@@ -97,19 +97,23 @@ void BuildScene(const std::shared_ptr<sdk::IRewardedVideo>& ads) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::ParseCommandLine(args);
+    const app::AppInfo about{"Quorvane Fighter: rewarded-video card", "quorvane-ad-card",
+                             "quorvane-fighter", "The rewarded-video placeholder card on its own."};
+    sdk::AdsMode mode = sdk::AdsMode::Fill;
+    const std::vector<app::ProgramFlag> flags{sdk::AdsFlag(mode)};
+    const app::ParseResult parsed = app::ParseCommandLine(args, about, flags);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-ad-card: %s\n\n%s", parsed.error.c_str(),
-                     app::Usage().c_str());
+                     app::Usage(about, flags).c_str());
         return 2;
     }
     const app::LaunchOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(app::Usage().c_str(), stdout);
+        std::fputs(app::Usage(about, flags).c_str(), stdout);
         return 0;
     }
     Engine engine;
-    const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(options.ads);
+    const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(mode);
     engine.RegisterScene("AdCard", [ads] { BuildScene(ads); });
     ads->initializationCompleted.Subscribe([ads] { ads->LoadRewardedVideo(); });
     const auto boot = [&engine] { engine.LoadSceneAsync("AdCard"); };

@@ -26,11 +26,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/DataManager.h"
-#include "profile/ProfileBoot.h"
 #include "scenes/InventoryScene.h"
 #include "screens/PanelInventory.h"
 #include "screens/PanelSelectItem.h"
 #include "screens/PopupNotEnough.h"
+#include "shell/GameCommandLine.h"
+#include "shell/Services.h"
 
 namespace {
 
@@ -109,20 +110,23 @@ void BuildPreview(const std::string& scene) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    const platform::app::AppInfo app{"Quorvane Fighter: inventory preview",
+                                     "quorvane-inventory-preview", "quorvane-fighter",
+                                     "The inventory screens on a stocked profile."};
+    const Shell::GameCommandLine parsed = Shell::ParseGameCommandLine(args, app);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-inventory-preview: %s\n\n%s", parsed.error.c_str(),
-                     platform::app::Usage().c_str());
+                     Shell::GameUsage(app).c_str());
         return 2;
     }
-    const platform::app::LaunchOptions& options = parsed.options;
+    const platform::app::LaunchOptions& options = parsed.runner;
     if (options.help) {
-        std::fputs(platform::app::Usage().c_str(), stdout);
+        std::fputs(Shell::GameUsage(app).c_str(), stdout);
         std::puts("Scenes: Inventory (default), ItemDetail, Shortage");
         return 0;
     }
-    if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
-    const std::string scene = options.scene.empty() ? kScenes.front() : options.scene;
+    if (parsed.game.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
+    const std::string scene = parsed.game.scene.empty() ? kScenes.front() : parsed.game.scene;
     bool known = false;
     for (const std::string& s : kScenes) known = known || s == scene;
     if (!known) {
@@ -144,17 +148,16 @@ int main(int argc, char** argv) {
     Content::RegisterAudioAssets();
     engine.RegisterScene(scene, [scene] { BuildPreview(scene); });
 
-    const auto boot = [&engine, scene, &options] {
+    const Shell::StartupSettings settings{options.dataDir, parsed.game.ads};
+    const auto boot = [&engine, scene, &settings] {
         DataManager::OnLoaded().Subscribe([&engine, scene] {
             StockProfile(*DataManager::Singleton());
             engine.LoadSceneAsync(scene);
         });
-        Scripts::BootProfile(options.dataDir);
-        BaseFeatures::AnimationBehaviour::CreateSingleton();
-        BaseFeatures::AudioManager::Initialize();
+        Shell::StartServices(settings);
     };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
                                       : platform::app::RunWindowed(options, boot);
-    Scripts::ShutdownProfile();
+    Shell::StopServices();
     return code;
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/audio/GameSounds.h"
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/collections/BasePreload.h"
 #include "platform/assets/AssetCatalogue.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 #include "platform/audio/WavFile.h"
 #include "support/HeadlessWorld.h"
 

@@ -70,12 +70,14 @@ class RecordingBridge : public platform::sdk::IJavaBridge {
         calls_.push_back("bool " + method);
         return true;
     }
+    // Appends in two steps: GCC 12 warns falsely (-Wrestrict) on "text" + to_string() when
+    // optimising.
     void CallVoid(const JavaRef&, const std::string& method,
                   const std::vector<JavaValue>& args) override {
         std::string line = "void " + method;
         for (const auto& a : args) {
-            if (auto* l = std::get_if<std::int64_t>(&a)) line += " " + std::to_string(*l);
-            if (auto* i = std::get_if<std::int32_t>(&a)) line += " i" + std::to_string(*i);
+            if (auto* l = std::get_if<std::int64_t>(&a)) (line += " ") += std::to_string(*l);
+            if (auto* i = std::get_if<std::int32_t>(&a)) (line += " i") += std::to_string(*i);
             if (std::holds_alternative<JavaRef>(a)) line += " effect";
         }
         calls_.push_back(line);
@@ -84,8 +86,8 @@ class RecordingBridge : public platform::sdk::IJavaBridge {
                              const std::vector<JavaValue>& args) override {
         std::string line = "static " + method;
         for (const auto& a : args) {
-            if (auto* l = std::get_if<std::int64_t>(&a)) line += " " + std::to_string(*l);
-            if (auto* i = std::get_if<std::int32_t>(&a)) line += " i" + std::to_string(*i);
+            if (auto* l = std::get_if<std::int64_t>(&a)) (line += " ") += std::to_string(*l);
+            if (auto* i = std::get_if<std::int32_t>(&a)) (line += " i") += std::to_string(*i);
         }
         calls_.push_back(line);
         return std::make_shared<platform::sdk::JavaHandle>();

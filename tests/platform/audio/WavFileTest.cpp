@@ -92,6 +92,9 @@ TEST(WavFile, WrittenClipsReadBackUnchanged) {
     }
 }
 
+// GCC 12 warns falsely (-Wmaybe-uninitialized) about the table's vectors in an optimised build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(WavFile, SampleFormatsBecomeSixteenBit) {
     struct Case {
         const char* what;
@@ -114,6 +117,7 @@ TEST(WavFile, SampleFormatsBecomeSixteenBit) {
         EXPECT_EQ(clip->Samples(), c.expected) << c.what;
     }
 }
+#pragma GCC diagnostic pop
 
 TEST(WavFile, CutOffDataKeepsTheWholeFramesThatArrived) {
     Layout l{1, 2, 8000, 16, {1, 0, 2, 0, 3, 0, 4, 0}};

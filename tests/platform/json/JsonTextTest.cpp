@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 
 namespace qf::test {
 namespace {

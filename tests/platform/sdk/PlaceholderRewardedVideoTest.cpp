@@ -126,7 +126,7 @@ TEST_F(PlaceholderTest, APackageGoingAwayMidVideoTakesItsCardAndGivesTimeBack) {
 // when the first brought nothing, show.
 struct ModeCase {
     const char* name;
-    platform::app::AdsMode mode;
+    platform::sdk::AdsMode mode;
     std::vector<std::string> events;
     friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -158,15 +158,15 @@ TEST_P(PlaceholderModeTest, LoadsAndShowsAsTheModeSays) {
 INSTANTIATE_TEST_SUITE_P(
     AdsModes, PlaceholderModeTest,
     ::testing::Values(ModeCase{"Fill",
-                               platform::app::AdsMode::Fill,
+                               platform::sdk::AdsMode::Fill,
                                {"initialized", "available", "opened", "unavailable"}},
                       ModeCase{"NoFill",
-                               platform::app::AdsMode::NoFill,
+                               platform::sdk::AdsMode::NoFill,
                                {"initialized", "load failed: No fill", "load failed: No fill",
                                 "show failed: No video ready to show"}},
                       ModeCase{
                           "Fail",
-                          platform::app::AdsMode::Fail,
+                          platform::sdk::AdsMode::Fail,
                           {"initialized",
                            "load failed: Load failed: the advertisement server did not answer",
                            "available", "show failed: Show failed: the video could not play"}}),

@@ -1,0 +1,90 @@
+// The game's start in a real window, process by process: from the moment the program is spawned
+// to the first frame that shows the loading scene (goal: under 150 ms), and to the home screen
+// taking input once the loading scene's two half-second fades are over (goal: within 200 ms of that
+// 1 s). Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` with
+// LIBGL_ALWAYS_SOFTWARE=1 where there is no other.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The milliseconds of the log line "<what> N ms after start".
+std::optional<double> Milestone(const std::string& output, const std::string& what) {
+    const std::size_t at = output.find(what + " ");
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(output.c_str() + at + what.size() + 1, nullptr);
+}
+
+struct StartRun {
+    std::optional<double> firstFrame;
+    std::optional<double> homeReady;
+    std::string output;
+};
+
+StartRun Start(const std::filesystem::path& dataDir) {
+    const std::string command = "QF_SPAWNED_AT=" + std::to_string(MonotonicNanoseconds()) + " " +
+                                QF_PROGRAM_PATH + " --no-sound --window 540x960 --quit-after 1.8" +
+                                " --data-dir '" + dataDir.string() + "' 2>&1";
+    StartRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    pclose(pipe);
+    run.firstFrame = Milestone(run.output, "First scene drawn");
+    run.homeReady = Milestone(run.output, "Scene 'Main' uncovered");
+    return run;
+}
+
+}  // namespace
+
+static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return;
+    }
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("qf-bench-start-" + std::to_string(::getpid()));
+    double firstFrame = 0, homeReady = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const StartRun run = Start(dataDir);
+        if (!run.firstFrame || !run.homeReady) {
+            state.SkipWithError(("the program did not report its start:\n" + run.output).c_str());
+            break;
+        }
+        state.SetIterationTime(*run.homeReady / 1000.0);
+        firstFrame += *run.firstFrame;
+        homeReady += *run.homeReady;
+        ++runs;
+    }
+    std::filesystem::remove_all(dataDir);
+    if (runs == 0) return;
+    state.counters["first_frame_ms"] = firstFrame / runs;
+    state.counters["home_ready_ms"] = homeReady / runs;
+    // The loading scene fades in and out for half a second each; the rest is our start-up.
+    state.counters["home_over_fades_ms"] = homeReady / runs - 1000.0;
+}
+// The first run of the machine also makes the profile; later ones open it, as a player's do.
+BENCHMARK(BM_StartToFirstFrameAndHome)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
