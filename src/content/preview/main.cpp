@@ -18,15 +18,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvane-fighters: %s\n\n%s", error.c_str(), PreviewUsage().c_str());
         return 2;
     }
-    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
+    const platform::app::AppInfo app{"Quorvane Fighter: fight content", "quorvane-fighters",
+                                     "quorvane-fighter",
+                                     "The fighters, weapons, arenas and crowd, with the animation "
+                                     "preview."};
+    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args, app);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-fighters: %s\n\n%s%s", parsed.error.c_str(),
-                     platform::app::Usage().c_str(), PreviewUsage().c_str());
+                     platform::app::Usage(app).c_str(), PreviewUsage().c_str());
         return 2;
     }
     const platform::app::LaunchOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(platform::app::Usage().c_str(), stdout);
+        std::fputs(platform::app::Usage(app).c_str(), stdout);
         std::fputs(PreviewUsage().c_str(), stdout);
         return 0;
     }
