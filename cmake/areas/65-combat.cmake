@@ -1,0 +1,4 @@
+# The fight's logic: match flow, the player's hands and weapons, projectiles and the enemy.
+qf_module(qf_combat combat DEPS qf_profile qf_services qf_tweens qf_shake qf_anim qf_physics
+          qf_framework_audio qf_extensions qf_collections qf_ui qf_input qf_render)
+qf_tests(test_combat combat LIBS qf_combat qf_app)
