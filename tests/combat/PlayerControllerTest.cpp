@@ -214,5 +214,25 @@ TEST_F(PlayerTest, AStrikeReturnsTheViewToTheCentre) {
     EXPECT_EQ(Player().State(), StatePlayer::NONE);
 }
 
+TEST_F(PlayerTest, APressDuringATutorialPauseResumesAndClosesItsLesson) {
+    Fight();
+    arena->guide.closed.clear();
+    const std::vector<
+        std::pair<void (TestArena::PlayerController::*)(), TestArena::TutorialCheckpoint>>
+        presses{
+            {&TestArena::PlayerController::OnHoldHandLeft, TestArena::TutorialCheckpoint::ATTACK},
+            {&TestArena::PlayerController::OnDefense, TestArena::TutorialCheckpoint::DEFEND},
+            {&TestArena::PlayerController::OnDodgeRight, TestArena::TutorialCheckpoint::DODGE}};
+    for (const auto& [press, lesson] : presses) {
+        platform::Time::SetTimeScale(0.0f);
+        (Player().*press)();
+        EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+        ASSERT_FALSE(arena->guide.closed.empty());
+        EXPECT_EQ(arena->guide.closed.back(), lesson);
+    }
+    Player().OnDodgeLeft();
+    EXPECT_EQ(arena->guide.closed.size(), 3u) << "no pause, nothing to close";
+}
+
 }  // namespace
 }  // namespace qf::test

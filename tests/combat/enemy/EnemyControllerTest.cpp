@@ -72,6 +72,36 @@ TEST_F(EnemyTest, TheGuardStunsOnlyInTheVulnerableWindow) {
     EXPECT_TRUE(Enemy().IsWeakest()) << "further guards in the same window stun again";
 }
 
+TEST_F(EnemyTest, AnOpeningDodgeOrGuardLessonBringsTheNextAttackSooner) {
+    arena->StartBattle();
+    Enemy().StopAll();
+    arena->guide.opensDodge = true;
+    Enemy().WeakestMoment();
+    EXPECT_FLOAT_EQ(Enemy().CooldownAttack(), EnemyConstant::COOLDOWN_ATTACK / 3.0f);
+    arena->guide.opensDodge = false;
+    arena->guide.opensDefend = true;
+    Enemy().WeakestMoment();
+    EXPECT_FLOAT_EQ(Enemy().CooldownAttack(), EnemyConstant::COOLDOWN_ATTACK / 6.0f);
+}
+
+TEST_F(EnemyTest, AWindUpMakesTheEnemyDodgeOncePerInterval) {
+    arena->StartBattle();
+    Enemy().StopAll();
+    Enemy().ResetControlAI();  // the dodge interval starts over: 8 s
+    Enemy().StopAll();
+    arena->player->HoldingHand();
+    world.StepFrames(1);
+    EXPECT_FALSE(StateOf(&Enemy()).starts_with("Dodge")) << "within the interval";
+
+    world.StepSeconds(1.0f);
+    EnemyConstant::COOLDOWN_DODGE = 0.0f;
+    Enemy().ResetControlAI();
+    world.StepFrames(1);
+    Enemy().DeployDodge();
+    world.StepFrames(1);
+    EXPECT_TRUE(StateOf(&Enemy()).starts_with("Dodge")) << StateOf(&Enemy());
+}
+
 TEST_F(EnemyTest, TheWindowClosesAtTheNextDecision) {
     arena->StartBattle();
     Enemy().WeakestMoment();
