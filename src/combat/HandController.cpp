@@ -1,9 +1,8 @@
 #include "combat/HandController.h"
 
 #include "combat/weapons/MachineGun.h"
-#include "combat/weapons/PunchController.h"
+#include "combat/weapons/MeleeWeapons.h"
 #include "combat/weapons/RangedWeapon.h"
-#include "combat/weapons/SwordController.h"
 #include "framework/extensions/DebugExtensions.h"
 #include "platform/core/Log.h"
 #include "profile/DataManager.h"
