@@ -197,7 +197,8 @@ void EnemyController::OnStunned() {
 }
 
 void EnemyController::GetHit(int damage, int percentHurt, bool isLeft) {
-    if (_state == StateEnemy::DEAD) return;
+    // A disabled controller is the animation preview's puppet: it takes no damage.
+    if (_state == StateEnemy::DEAD || !Enabled()) return;
     GameplayController* match = GameplayController::Singleton();
     if (match && match->IsBattleOver()) return;
     // The skill cannot be interrupted: it takes the damage without a reaction.

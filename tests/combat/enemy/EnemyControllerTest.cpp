@@ -172,6 +172,15 @@ TEST_F(EnemyTest, EveryHitRemovesAtLeastOneHealthAndTheDeadTakeNone) {
     EXPECT_EQ(Health(), 0.0f);
 }
 
+TEST_F(EnemyTest, ThePreviewsDisabledEnemyIgnoresHits) {
+    arena->StartBattle();
+    Enemy().SetEnabled(false);
+    Enemy().GetHit(100, 100, true);
+    EXPECT_EQ(Health(), 50.0f);
+    EXPECT_NE(Enemy().State(), StateEnemy::DEAD);
+    EXPECT_FALSE(arena->match->IsBattleOver());
+}
+
 TEST_F(EnemyTest, DeathOpensTheVictoryFourSecondsLaterAndEndsTheDecisions) {
     arena->StartBattle();
     Enemy().GetHit(100, 100, true);
