@@ -65,18 +65,24 @@ void GameplayController::DeployIntro() {
         IntroGame();
         return;
     }
+    // The tweens outlive a scene reload mid-turn; they call back only while we are alive.
+    const platform::ObjectRef<GameplayController> self(this);
     AnimationExtensions::DORotate(*ContainCamera, {355.0f, 180.0f, 0.0f}, {359.0f, 360.0f, 0.0f})
         ->SetDuration(kIntroTime)
-        .OnComplete([this] { IntroGame(); })
+        .OnComplete([self] {
+            if (self) self.Get()->IntroGame();
+        })
         .Play();
     auto move =
         AnimationExtensions::DOMove(*ContainCamera, {0.0f, -1.5f, 4.0f}, {0.0f, 0.1f, 0.0f});
     move->SetLocal();
     move->SetDuration(kIntroTime)
         .OnEventTrigger(BaseFeatures::MakeTriggerEvents(
-            {{0.5f, [this] {
-                  if (Screens) Screens->HidePlayerOnUI();
-                  for (Interfaces::ICrowdFigure* figure : Stickmans) {
+            {{0.5f, [self] {
+                  if (!self) return;
+                  GameplayController& match = *self.Get();
+                  if (match.Screens) match.Screens->HidePlayerOnUI();
+                  for (Interfaces::ICrowdFigure* figure : match.Stickmans) {
                       if (figure) figure->Intro();
                   }
               }}}));

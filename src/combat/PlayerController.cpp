@@ -332,10 +332,14 @@ void PlayerController::GetHit(int damage) {
         if (GlitchFX) {
             GlitchFX->SetEnabled(true);
             // Keyed on the effect, so the player's own cancels leave the switch-off standing.
-            FastGlitch* glitch = GlitchFX;
-            AnimationExtensions::CancelSchedule(*glitch);
+            const platform::ObjectRef<FastGlitch> glitch(GlitchFX);
+            AnimationExtensions::CancelSchedule(*GlitchFX);
             AnimationExtensions::DOSchedule(
-                *glitch, [glitch] { glitch->SetEnabled(false); }, kGlitchTime);
+                *GlitchFX,
+                [glitch] {
+                    if (glitch) glitch.Get()->SetEnabled(false);
+                },
+                kGlitchTime);
         }
     }
     if (HandBehaviour) {
