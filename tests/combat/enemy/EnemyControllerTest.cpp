@@ -124,6 +124,11 @@ TEST_F(EnemyTest, AHitDuringTheSkillRemovesHealthWithoutAReaction) {
     }
     ASSERT_EQ(Enemy().State(), StateEnemy::SKILL);
     world.StepFrames(1);
+    // The aura follows the charging body along its z.
+    platform::Transform* root = arena->body->transform().Parent();
+    root->SetLocalPosition({0.0f, 0.0f, -0.7f});
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(arena->aura->transform().LocalPosition().z, -0.7f);
     ASSERT_EQ(StateOf(&Enemy()), "Skill");
     EXPECT_TRUE(arena->aura->IsPlaying());
     Enemy().GetHit(10, 100, true);
