@@ -1,0 +1,57 @@
+#include "combat/FastGlitch.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+
+namespace {
+float Frac(float x) {
+    return x - std::floor(x);
+}
+}  // namespace
+
+FastGlitch::Frame FastGlitch::Evaluate(float time) {
+    Frame out;
+    t = time;
+    if (ChromaticGlitch != 0.0f) {
+        a = (std::sin(6.0f * t) + 1.0f) * (0.25f * std::sin(16.0f * t) + 0.5f) *
+            (0.25f * std::sin(19.0f * t) + 0.5f) * (0.25f * std::sin(27.0f * t) + 0.5f);
+        out.amount = ChromaticGlitch * a * a * a * 0.5f;
+    }
+    if (FrameGlitch != 0.0f) {
+        out.frameOn = true;
+        out.frame = (std::cos(80.0f * t) + 1.0f) * 0.02f * FrameGlitch;
+    }
+    if (PixelGlitch != 0.0f) {
+        // Twelve patterns a second.
+        const float n = std::floor(12.0f * t);
+        b = std::sin(randMul2.x * rand1.x * n + randMul2.y * rand1.y * n) * 43758.547f;
+        c = std::sin(randMul2.x * rand2.x * n + randMul2.y * rand2.y * n) * 43758.547f;
+        out.pixelOn = true;
+        out.pixel =
+            glm::vec4(PixelGlitch * Frac(b) * 0.1f, PixelGlitch * Frac(c) * 0.1f, 0.0f, 0.0f);
+    }
+    return out;
+}
+
+void FastGlitch::Apply(float time) {
+    const Frame f = Evaluate(time);
+    if (!material) return;
+    material->SetFloat(amountString, f.amount);
+    if (f.frameOn) {
+        material->SetFloat(frameString, f.frame);
+        material->EnableKeyword(frameKeyword);
+    } else {
+        material->DisableKeyword(frameKeyword);
+    }
+    if (f.pixelOn) {
+        material->SetVector(pixelString, f.pixel);
+        material->EnableKeyword(pixelKeyword);
+    } else {
+        material->DisableKeyword(pixelKeyword);
+    }
+}
+
+void FastGlitch::LateUpdate() {
+    Apply(platform::Time::RealtimeSinceStartup());
+}
