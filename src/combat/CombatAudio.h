@@ -1,7 +1,7 @@
 #pragma once
 // The fighters' sounds, looked up in the profile's preloaded clips. A clip that has not arrived
 // yet (or a run without the profile, in tool programs) plays nothing.
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 
 namespace QuorvaneFighter::Scripts::Gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The per-stage operations over the enemy tuning record, for a 0-based stage number.
-#include "services/EnemyProperties.h"
+#include "profile/definitions/EnemyProperties.h"
 
 namespace QuorvaneFighter::Scripts::Models::Data {
 

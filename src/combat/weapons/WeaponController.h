@@ -3,7 +3,7 @@
 // equipped item; the families decide the animation an attack plays and what its strike does.
 #include "combat/CombatEnums.h"
 #include "combat/IWeaponCallback.h"
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 #include "platform/core/Component.h"
 
 namespace QuorvaneFighter::Scripts::Gameplay::Weapons {
