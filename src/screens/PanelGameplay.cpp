@@ -172,6 +172,9 @@ void PanelGameplay::FadeOut(float fadeOutDuration, std::function<void()> onCompl
 
 void PanelGameplay::OnlyFadeOut() {
     FadeOut(0.5f, nullptr);
+    // A result can come while the fade-in still runs (a defeat soon after a revive); that fade's
+    // end, which lets touches through, is cut off above, and the popups must take taps.
+    if (_group) _group->SetInteractable(true);
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI
