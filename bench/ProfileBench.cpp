@@ -1,9 +1,10 @@
 // Costs of the profile's hot operations: saving the inventory, adding fragments, collecting a
-// crate and the whole start-up load.
+// crate, the whole start-up load and a commit that meets a lock.
 #include <benchmark/benchmark.h>
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/RawProfile.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileBoot.h"
 #include "support/HeadlessWorld.h"
@@ -89,6 +90,25 @@ void BM_ProfileLoadAtStartUp(benchmark::State& state) {
     platform::prefs::PreferenceStore::Current().Open(profile.world.DataDir());
 }
 BENCHMARK(BM_ProfileLoadAtStartUp)->Unit(benchmark::kMillisecond);
+
+// A frame's commit while another process holds the write lock: it must give up at once (the
+// changes wait for a later frame) instead of stalling the frame.
+void BM_FrameCommitWhileAnotherProcessWrites(benchmark::State& state) {
+    qf::test::HeadlessWorld world;
+    platform::prefs::PreferenceStore store;
+    store.Open(world.DataDir());
+    store.SetInt("pref_gold", 0);
+    store.Save();
+    qf::test::RawProfile other(world.DataDir() / platform::prefs::kProfileFileName);
+    other.HoldWriteLock();
+    int gold = 0;
+    for (auto _ : state) {
+        store.SetInt("pref_gold", ++gold);
+        if (store.Save()) state.SkipWithError("the commit got a lock that is held");
+    }
+    other.Release();
+}
+BENCHMARK(BM_FrameCommitWhileAnotherProcessWrites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

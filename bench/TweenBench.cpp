@@ -1,5 +1,6 @@
-// The tween driver's per-frame step against a plain loop writing the same positions, the cost of
-// making and playing one animation, and the heap allocations of a warm frame (goal: none).
+// The tween driver's per-frame step (a linear move, a keyed move, a Bezier move) against a plain
+// loop writing the same positions, the cost of making and playing one animation, and the heap
+// allocations of a warm frame (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,16 +48,12 @@ void Report(benchmark::State& state, int n, long allocations, long frames) {
         static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
 }
 
-void BM_TweenStep(benchmark::State& state) {
+// Every size plays one animation per transform, made by `play`, and times the driver's frame.
+template <typename Play>
+void StepFrames(benchmark::State& state, Play&& play) {
     const int n = static_cast<int>(state.range(0));
     Scene scene(n);
-    for (int i = 0; i < n; ++i) {
-        AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)], Scene::From(i),
-                                    Scene::To(i))
-            ->SetCurve(BaseFeatures::PresetCurves::Linear())
-            .SetDuration(1e6f)
-            .Play();
-    }
+    for (int i = 0; i < n; ++i) play(*scene.transforms[static_cast<std::size_t>(i)], i);
     for (int i = 0; i < 3; ++i) scene.engine.Step(kFrame);  // warm
     long allocations = 0;
     long frames = 0;
@@ -67,6 +64,37 @@ void BM_TweenStep(benchmark::State& state) {
         ++frames;
     }
     Report(state, n, allocations, frames);
+}
+
+// A position move on the linear curve: the case BM_BaselineLerp mirrors.
+void BM_TweenStep(benchmark::State& state) {
+    StepFrames(state, [](platform::Transform& t, int i) {
+        AnimationExtensions::DOMove(t, Scene::From(i), Scene::To(i))
+            ->SetCurve(BaseFeatures::PresetCurves::Linear())
+            .SetDuration(1e6f)
+            .Play();
+    });
+}
+
+// A keyed move through three nodes on the default ease.
+void BM_TweenKeyedStep(benchmark::State& state) {
+    StepFrames(state, [](platform::Transform& t, int i) {
+        const glm::vec3 from = Scene::From(i), to = Scene::To(i);
+        AnimationExtensions::DOMove(t, {{0, from}, {0.5f, (from + to) * 0.5f}, {1, to}})
+            ->SetDuration(1e6f)
+            .Play();
+    });
+}
+
+// A move along a cubic Bezier curve on the linear curve.
+void BM_TweenBezierStep(benchmark::State& state) {
+    StepFrames(state, [](platform::Transform& t, int i) {
+        const glm::vec3 from = Scene::From(i), to = Scene::To(i);
+        AnimationExtensions::DOMoveBezier(t, {from, from + glm::vec3(0, 5, 0), to, to})
+            ->SetCurve(BaseFeatures::PresetCurves::Linear())
+            .SetDuration(1e6f)
+            .Play();
+    });
 }
 
 // The same positions written to the same transforms by a loop that knows nothing of tweens.
@@ -136,11 +164,13 @@ void BM_TweenLifetime(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TweenStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenKeyedStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenBezierStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineLerp)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenCreateAndPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenLifetime)->Unit(benchmark::kMicrosecond);
 
-// Prints the ratio of each step size to its baseline after the table.
+// Prints the ratio of each step kind and size to the baseline of that size after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -151,13 +181,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
     void PrintRatios() const {
-        for (const auto& [name, tween] : perFrame_) {
-            if (name.rfind("BM_TweenStep/", 0) != 0) continue;
-            const std::string arg = name.substr(std::string("BM_TweenStep/").size());
-            auto base = perFrame_.find("BM_BaselineLerp/" + arg);
-            if (base == perFrame_.end() || base->second <= 0) continue;
-            std::printf("step/baseline at %s animations: %.2fx\n", arg.c_str(),
-                        tween / base->second);
+        for (const char* kind : {"BM_TweenStep/", "BM_TweenKeyedStep/", "BM_TweenBezierStep/"}) {
+            const std::string prefix = kind;
+            for (const auto& [name, tween] : perFrame_) {
+                if (name.rfind(prefix, 0) != 0) continue;
+                const std::string arg = name.substr(prefix.size());
+                auto base = perFrame_.find("BM_BaselineLerp/" + arg);
+                if (base == perFrame_.end() || base->second <= 0) continue;
+                std::printf("%s/baseline at %s animations: %.2fx\n",
+                            prefix.substr(3, prefix.size() - 4).c_str(), arg.c_str(),
+                            tween / base->second);
+            }
         }
     }
 

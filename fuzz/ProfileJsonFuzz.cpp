@@ -18,10 +18,28 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
+void ReadEverything(const std::string& text);
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    ReadEverything(text);
+    // Stored values nested tens of thousands deep are too long for mutation to reach often:
+    // every other input is also read as the member of a record, nested as deep as its first
+    // byte says (up to about 100,000 levels).
+    if (size > 0 && (data[0] & 1)) {
+        const std::size_t depth = static_cast<std::size_t>(data[0]) * 400;
+        const std::string nested = std::string(depth, '[') + text + std::string(depth, ']');
+        ReadEverything(R"({"None":{"Id":-1,"Rank":)" + nested + "}}");
+        ReadEverything(R"([{"Type":1,"DueTime":)" + nested + "}]");
+    }
+    return 0;
+}
+
+namespace {
+
+void ReadEverything(const std::string& text) {
     std::string error;
 
     Inventory inventory;
@@ -51,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(platform::json::ParseEnumText<ItemIdentifier>(platform::EnumToString(*id)) == id);
     }
     QuorvaneFighter::Scripts::ScriptableObjs::ParseWeaponProperties(text, error);
-    return 0;
 }
+
+}  // namespace

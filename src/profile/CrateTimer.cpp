@@ -23,7 +23,8 @@ bool CrateTimer::StartUnlock(Models::Data::CrateModel& slot) {
         return false;
     }
     const double duration = Const::PresetCrateData().at(slot.Type).RequireDuration;
-    slot.DueTime = DateTime::Now().AddSeconds(duration).ToBinary();
+    slot.DueTime =
+        Models::Data::CrateModel::DueTimeOfUtc(DateTime::UtcNow().AddSeconds(duration).ticks);
     slot.IsUnlock = true;
     DataManager::SaveCrate();
     return true;

@@ -1,5 +1,7 @@
 #include "profile/ProfileBoot.h"
 
+#include <cstdio>
+
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -24,8 +26,22 @@ void RegisterItemAssets() {
         catalogue.LoadManifest();
 }
 
+bool OpenProfile(const std::filesystem::path& dataDir) {
+    auto& store = platform::prefs::PreferenceStore::Current();
+    store.Open(dataDir);
+    if (store.Access() != platform::prefs::StoreAccess::Locked) return true;
+    std::fprintf(stderr,
+                 "quorvane-fighter: another copy of the game is using the profile in '%s'.\n"
+                 "Close it (or whatever else holds '%s') and start again; the profile was not "
+                 "touched.\n",
+                 dataDir.c_str(), store.FilePath().c_str());
+    return false;
+}
+
 void BootProfile(const std::filesystem::path& dataDir) {
-    platform::prefs::PreferenceStore::Current().Open(dataDir);
+    auto& store = platform::prefs::PreferenceStore::Current();
+    if (!store.IsOpen() || store.FilePath() != dataDir / platform::prefs::kProfileFileName)
+        store.Open(dataDir);
     RegisterItemAssets();
     platform::Engine& engine = platform::Engine::Current();
     if (hookedEngine == engine.Serial()) engine.RemoveHook(commitHook);

@@ -111,7 +111,7 @@ bool ProfileJson::ReadNumbers(const std::string& text, std::vector<int>& out, st
     for (const Json& value : *doc) {
         const std::optional<int> n = platform::json::AsInteger<int>(value);
         if (!n) {
-            error = "not an integer: " + platform::json::Write(value);
+            error = "not an integer: " + platform::json::Quote(value);
             return false;
         }
         read.push_back(*n);

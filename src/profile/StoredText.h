@@ -5,8 +5,8 @@
 
 namespace QuorvaneFighter::Scripts {
 
-// Copies the text aside (to the first free ".unreadable", ".unreadable.2", ... key) and logs
-// which key and why.
+// Copies the text aside (to the first free ".unreadable", ".unreadable.2", ... key, or the one
+// that already holds the same text) and logs which key and why.
 void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
 
 }  // namespace QuorvaneFighter::Scripts

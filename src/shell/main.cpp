@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!PrepareDataDir(options.dataDir)) return 1;
+    if (!QuorvaneFighter::Scripts::OpenProfile(options.dataDir)) return 1;
     if (options.seed) BaseFeatures::CommonExtensions::SetSeed(*options.seed);
 
     platform::Engine engine;

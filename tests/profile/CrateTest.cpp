@@ -166,3 +166,77 @@ TEST_F(CrateTest, CratesSurviveARestartWithTheirDueTimeExact) {
 
 }  // namespace
 }  // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+// A zone whose offset changes at one instant, as at a daylight-saving change.
+class SwitchingZoneClock final : public platform::clock::IClock {
+  public:
+    SwitchingZoneClock(std::int64_t utc, std::int64_t switchAt, std::int64_t before,
+                       std::int64_t after)
+        : utc_(utc), switchAt_(switchAt), before_(before), after_(after) {}
+    std::int64_t UtcNowTicks() const override { return utc_; }
+    std::int64_t LocalOffsetTicks(std::int64_t utc) const override {
+        return utc < switchAt_ ? before_ : after_;
+    }
+    void Advance(std::int64_t ticks) { utc_ += ticks; }
+
+  private:
+    std::int64_t utc_, switchAt_, before_, after_;
+};
+
+struct ZoneChange {
+    const char* name;
+    std::int64_t before;
+    std::int64_t after;
+};
+
+class CrateZoneChange : public ProfileFixture, public ::testing::WithParamInterface<ZoneChange> {};
+
+TEST_P(CrateZoneChange, AnUnlockLastsItsDurationInRealTime) {
+    constexpr std::int64_t kHour = 3600 * platform::clock::kTicksPerSecond;
+    const std::int64_t start = kDefaultUtcTicks;
+    // The change comes a minute into the exotic crate's three-minute unlock.
+    auto zone = std::make_shared<SwitchingZoneClock>(
+        start, start + 60 * kTicksPerSecond, GetParam().before * kHour, GetParam().after * kHour);
+    platform::clock::SetCurrent(zone);  // the world puts the system clock back at its end
+    DataManager& data = Boot();
+    CrateModel& slot = data.DataCrates[0];
+    slot.Type = CrateType::EXOTIC;
+    ASSERT_TRUE(CrateTimer::StartUnlock(slot));
+    EXPECT_LT(slot.DueTime, 0) << "stored as a local time, its top bit set";
+    EXPECT_EQ(CrateModel::UtcOfDueTime(slot.DueTime), start + 180 * kTicksPerSecond);
+
+    TimeSpan remaining;
+    zone->Advance(179 * kTicksPerSecond);
+    EXPECT_TRUE(slot.IsUnlocking());
+    EXPECT_FALSE(slot.IsConfirmed(remaining));
+    EXPECT_EQ(remaining.ticks, kTicksPerSecond);
+    zone->Advance(kTicksPerSecond);
+    EXPECT_TRUE(slot.IsConfirmed(remaining));
+    EXPECT_EQ(remaining.ticks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crate, CrateZoneChange,
+                         ::testing::Values(ZoneChange{"ClocksGoForward", 0, 1},
+                                           ZoneChange{"ClocksGoBack", 1, 0},
+                                           ZoneChange{"ZoneEastOfUtcGoesForward", 10, 11},
+                                           ZoneChange{"ZoneWestOfUtcGoesBack", -4, -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CrateTest, DueTimesKeepTheStoredBinaryFormAndLocalFlag) {
+    // The same bits as the date form's own local time of that instant, so old profiles read
+    // the same and new ones are read the same by older builds.
+    for (std::int64_t offsetHours : {-11, 0, 5, 14}) {
+        world.Clock().SetOffset(offsetHours * 3600 * kTicksPerSecond);
+        const DateTime utc = DateTime::UtcNow().AddSeconds(180);
+        const std::int64_t binary = utc.ToLocalTime().ToBinary();
+        EXPECT_EQ(CrateModel::DueTimeOfUtc(utc.ticks), binary) << offsetHours;
+        EXPECT_EQ(CrateModel::UtcOfDueTime(binary), utc.ticks) << offsetHours;
+        EXPECT_EQ(CrateModel::UtcOfDueTime(utc.ToBinary()), utc.ticks) << "a UTC-flagged value";
+    }
+}
+
+}  // namespace
+}  // namespace qf::test

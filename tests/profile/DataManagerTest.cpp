@@ -210,6 +210,30 @@ TEST_F(DataManagerTest, UnreadableStoredTextIsKeptAsideAndTheFirstStartValueUsed
     }
 }
 
+TEST_F(DataManagerTest, AValueNestedTensOfThousandsDeepIsKeptAsideAndTheGameStarts) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* key;
+        std::string text;
+    };
+    const Case cases[] = {
+        {PreferenceKeys::INVENTORY, R"({"None":{"Id":-1,"Rank":)" + deep + "}}"},
+        {PreferenceKeys::DATA_CRATES, R"([{"Type":1,"DueTime":)" + deep + "}]"},
+        {PreferenceKeys::TUTORIAL, "[0," + deep + "]"},
+    };
+    for (const Case& c : cases) {
+        const std::string aside = std::string(c.key) + ".unreadable";
+        Prefs::DeleteKey(aside);
+        Prefs::SetString(c.key, c.text);
+        world.ClearLogs();
+        Restart();
+        EXPECT_EQ(Prefs::GetString(aside), c.text) << c.key;
+        EXPECT_TRUE(world.Logged("nested deeper than 64 levels")) << c.key;
+        for (const auto& line : world.Logs()) EXPECT_LT(line.text.size(), 600u) << c.key;
+        EXPECT_LT(Prefs::GetString(c.key).size(), 300u) << "the first-start value is used";
+    }
+}
+
 TEST_F(DataManagerTest, AReadableProfileSurvivesARestartUnchanged) {
     DataManager& data = Boot();
     data.SetGold(250);

@@ -22,6 +22,11 @@ AnimationBehaviour* AnimationBehaviour::Singleton() {
     return driver && !driver->IsDestroyPending() ? driver : nullptr;
 }
 
+AnimationBehaviour* AnimationBehaviour::Ending() {
+    AnimationBehaviour* driver = SingletonRef().Get();
+    return driver && driver->isSingleton_ ? driver : nullptr;
+}
+
 AnimationBehaviour* AnimationBehaviour::Driver() {
     if (AnimationBehaviour* driver = Singleton()) return driver;
     if (!platform::Engine::HasCurrent()) return nullptr;
@@ -49,8 +54,7 @@ void AnimationBehaviour::Awake() {
 void AnimationBehaviour::OnDestroy() {
     if (!isSingleton_) return;
     platform::Engine::Current().sceneUnloaded.Unsubscribe(sceneUnloaded_);
-    _animationSaved.TakeAllBut([](int) { return false; },
-                               [](const std::shared_ptr<BaseAnimation>&) {});
+    _animationSaved.TakeAllBut([](int) { return false; }, [](BaseAnimation*) {});
     UpdateEvent_.Clear();
     if (SingletonRef().Raw() == this) SingletonRef().Reset();
     isSingleton_ = false;
@@ -59,30 +63,28 @@ void AnimationBehaviour::OnDestroy() {
 void AnimationBehaviour::Update() {
     // Run also without subscribers: the run frees what was killed since the last one, which
     // would otherwise stay alive (callbacks and all) until the next tween is played.
-    UpdateEvent_.Invoke();
+    UpdateEvent_.Run();
 }
 
-void AnimationBehaviour::SetListener(int id, std::shared_ptr<BaseAnimation> animation) {
-    _animationSaved.Add(id, std::move(animation));
+void AnimationBehaviour::SetListener(int id, BaseAnimation& animation) {
+    _animationSaved.Add(id, &animation);
 }
 
-// Unsubscribing only marks the step list, which keeps the animation alive until its run is over,
-// so nothing is destroyed while the registry is being changed.
+// Leaving the runner only marks the animation's pool entry, which keeps it alive until the run is
+// over, so nothing is destroyed while the registry is being changed.
 void AnimationBehaviour::KillAnimation(int id) {
-    _animationSaved.TakeKey(
-        id, [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+    _animationSaved.TakeKey(id, [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::CleanUp(int id) {
     _animationSaved.RemoveIf(
         id, [](const BaseAnimation& a) { return !a.IsPlaying(); },
-        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+        [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::KillAll() {
-    _animationSaved.TakeAllBut(
-        [this](int key) { return IsDontDestroy(key); },
-        [this](const std::shared_ptr<BaseAnimation>& a) { UpdateEvent_.Unsubscribe(*a); });
+    _animationSaved.TakeAllBut([this](int key) { return IsDontDestroy(key); },
+                               [](BaseAnimation* a) { a->LeaveRunner(); });
 }
 
 void AnimationBehaviour::SetDontDestroy(int id) {

@@ -1,13 +1,14 @@
 #pragma once
 // The one driver that steps every playing animation once per frame. It lives on a surviving
-// object "DOAnimation", keeps the animations registered per key, and on every scene unload puts
-// the time scale back to 1 and kills everything whose key was not marked to survive.
+// object "DOAnimation"; its runner owns and steps the playing animations, its registry finds
+// them by key for kills. On every scene unload it puts the time scale back to 1 and kills
+// everything whose key was not marked to survive.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "framework/tweens/AnimationRegistry.h"
-#include "framework/tweens/AnimationStepList.h"
+#include "framework/tweens/AnimationRunner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -19,6 +20,9 @@ class AnimationBehaviour : public platform::Component {
   public:
     // The live driver, or nullptr.
     static AnimationBehaviour* Singleton();
+    // The driver until it is gone, also while its destroy is pending: what must leave its
+    // registry (a stopped animation) leaves it through this one.
+    static AnimationBehaviour* Ending();
     // The live driver, made on first need so that animations played before start-up made one
     // still run; nullptr only without a running engine.
     static AnimationBehaviour* Driver();
@@ -26,7 +30,7 @@ class AnimationBehaviour : public platform::Component {
     // itself. Returns the live driver.
     static AnimationBehaviour* CreateSingleton();
 
-    void SetListener(int id, std::shared_ptr<BaseAnimation> animation);
+    void SetListener(int id, BaseAnimation& animation);
     // Unsubscribes every animation of the key and forgets the key; nothing is called back.
     void KillAnimation(int id);
     // Forgets the completed animations of the key.
@@ -34,7 +38,7 @@ class AnimationBehaviour : public platform::Component {
     void KillAll();
     void SetDontDestroy(int id);
 
-    AnimationStepList& UpdateEvent() { return UpdateEvent_; }
+    AnimationRunner& UpdateEvent() { return UpdateEvent_; }
     std::size_t RegisteredCount(int id) const;
     bool IsRegistered(int id) const { return _animationSaved.Contains(id); }
     bool IsDontDestroy(int id) const;
@@ -48,8 +52,8 @@ class AnimationBehaviour : public platform::Component {
   private:
     void OnSceneUnloaded();
 
-    AnimationStepList UpdateEvent_;
-    AnimationRegistry _animationSaved;
+    AnimationRunner UpdateEvent_;
+    AnimationIndex _animationSaved;
     std::vector<int> _keyDontDestroy;
     platform::Subscription sceneUnloaded_;
     bool isSingleton_ = false;

@@ -14,6 +14,14 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
     return AnimationCurve{{timeStart, valueStart, 0.0f, 0.0f}, {timeEnd, valueEnd, 0.0f, 0.0f}};
 }
 
+void AnimationCurve::MeasureSegments() {
+    inverseWidths_.clear();
+    for (std::size_t i = 1; i < keys_.size(); ++i) {
+        const float w = keys_[i].time - keys_[i - 1].time;
+        inverseWidths_.push_back(w > 0.0f ? 1.0f / w : 0.0f);
+    }
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     const Keyframe& first = keys_.front();
@@ -28,7 +36,8 @@ float AnimationCurve::Evaluate(float time) const {
     const Keyframe& kb = keys_[b];
 
     const float w = kb.time - ka.time;
-    const float s = (time - ka.time) / w;
+    // The search stops at the first key past `time`, so this segment has a width.
+    const float s = (time - ka.time) * inverseWidths_[b - 1];
     const float s2 = s * s;
     const float s3 = s2 * s;
     return (2.0f * s3 - 3.0f * s2 + 1.0f) * ka.value + (s3 - 2.0f * s2 + s) * w * ka.outTangent +

@@ -1,7 +1,8 @@
 #pragma once
 // A keyframe curve: keys in increasing time, cubic Hermite between neighbours, the first value
 // held before the first key and the last after the last. Curves are immutable once built and
-// shared between animations, so they travel as shared pointers to const.
+// shared between animations, so they travel as shared pointers to const. Each segment keeps the
+// inverse of its width, so evaluating divides nothing.
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -18,8 +19,10 @@ struct Keyframe {
 class AnimationCurve {
   public:
     AnimationCurve() = default;
-    AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {}
-    explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
+    AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { MeasureSegments(); }
+    explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+        MeasureSegments();
+    }
 
     // Straight line through both points: both slopes equal the line's.
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -34,7 +37,10 @@ class AnimationCurve {
     std::size_t Length() const { return keys_.size(); }
 
   private:
+    void MeasureSegments();
+
     std::vector<Keyframe> keys_;
+    std::vector<float> inverseWidths_;  // one per segment; 0 where two keys share a time
 };
 
 using CurvePtr = std::shared_ptr<const AnimationCurve>;

@@ -1,5 +1,6 @@
 #include "framework/tweens/AnimationExtensions.h"
 
+#include "framework/tweens/AnimationAllocator.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/core/GameObject.h"
 
@@ -14,7 +15,7 @@ std::shared_ptr<Scheduler> AnimationExtensions::DOSchedule(const platform::Objec
 std::shared_ptr<Scheduler> AnimationExtensions::DOSchedule(int idProcedure,
                                                            std::function<void()> method,
                                                            float time) {
-    auto scheduler = std::make_shared<Scheduler>(idProcedure);
+    auto scheduler = MakeAnimation<Scheduler>(idProcedure);
     scheduler->SetDuration(time).OnComplete(std::move(method));
     scheduler->Play();
     return scheduler;
@@ -22,7 +23,7 @@ std::shared_ptr<Scheduler> AnimationExtensions::DOSchedule(int idProcedure,
 
 std::shared_ptr<Scheduler> AnimationExtensions::DOScheduleLoop(
     const platform::Object& procedureKeeper, std::function<void()> method, float time) {
-    auto scheduler = std::make_shared<Scheduler>(procedureKeeper.GetInstanceID());
+    auto scheduler = MakeAnimation<Scheduler>(procedureKeeper.GetInstanceID());
     scheduler->SetDuration(time).SetLoop(-1).OnComplete(std::move(method));
     scheduler->Play();
     return scheduler;
@@ -34,7 +35,7 @@ void AnimationExtensions::CancelSchedule(const platform::Object& root) {
 
 std::shared_ptr<ChangeFloat> AnimationExtensions::DOFloatProgression(
     const platform::Component& root, float start, float end, std::function<void(float)> callback) {
-    auto progression = std::make_shared<ChangeFloat>(root.gameObject().GetInstanceID(), start, end);
+    auto progression = MakeAnimation<ChangeFloat>(root.gameObject().GetInstanceID(), start, end);
     progression->SetUpdateCallback(std::move(callback));
     return progression;
 }

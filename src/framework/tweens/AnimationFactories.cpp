@@ -1,14 +1,13 @@
 // The factories of AnimationExtensions: every animation kind of the catalogue.
+#include "framework/tweens/AnimationAllocator.h"
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/advanced/AdvancedScale.h"
 #include "framework/tweens/advanced/AdvancedSpriteColor.h"
-#include "framework/tweens/basic/ImageSheetAnimation.h"
+#include "framework/tweens/basic/SheetAnimation.h"
 #include "framework/tweens/basic/SimpleAnchoredMove.h"
+#include "framework/tweens/basic/SimpleColor.h"
 #include "framework/tweens/basic/SimpleFadeAlpha.h"
-#include "framework/tweens/basic/SimpleImageColor.h"
 #include "framework/tweens/basic/SimpleRotate.h"
-#include "framework/tweens/basic/SimpleSpriteColor.h"
-#include "framework/tweens/basic/SpriteSheetAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -44,7 +43,7 @@ std::shared_ptr<SimpleMove> MoveOneAxis(platform::Component& root, int axis, flo
     glm::vec3 end = start;
     start[axis] = from;
     end[axis] = to;
-    auto move = std::make_shared<SimpleMove>(t, start, end);
+    auto move = MakeAnimation<SimpleMove>(t, start, end);
     if (space == Space::Local) move->SetLocal();
     switch (axis) {
         case 0:
@@ -65,7 +64,7 @@ std::shared_ptr<SimpleMove> MoveOneAxis(platform::Component& root, int axis, flo
 std::shared_ptr<SimpleMove> AnimationExtensions::DOMove(platform::Component& root,
                                                         const glm::vec3& start,
                                                         const glm::vec3& end) {
-    return std::make_shared<SimpleMove>(root.transform(), start, end);
+    return MakeAnimation<SimpleMove>(root.transform(), start, end);
 }
 
 std::shared_ptr<SimpleMove> AnimationExtensions::DOMoveX(platform::Component& root, float startX,
@@ -96,81 +95,81 @@ std::shared_ptr<SimpleMove> AnimationExtensions::DOMoveLocalZ(platform::Componen
 AnimationPtr AnimationExtensions::DOAnchoredMove(platform::Component& root, const glm::vec3& start,
                                                  const glm::vec3& end) {
     auto* rect = TargetOf<platform::ui::RectTransform>(root, "DOAnchoredMove");
-    return std::make_shared<SimpleAnchoredMove>(root.transform(), rect, start, end);
+    return MakeAnimation<SimpleAnchoredMove>(root.transform(), rect, start, end);
 }
 
 std::shared_ptr<SimpleMoveBezier> AnimationExtensions::DOMoveBezier(platform::Component& root,
                                                                     std::vector<glm::vec3> points) {
-    return std::make_shared<SimpleMoveBezier>(root.transform(), std::move(points));
+    return MakeAnimation<SimpleMoveBezier>(root.transform(), std::move(points));
 }
 
 AnimationPtr AnimationExtensions::DORotate(platform::Component& root, const glm::vec3& start,
                                            const glm::vec3& end) {
-    return std::make_shared<SimpleRotate>(root.transform(), start, end);
+    return MakeAnimation<SimpleRotate>(root.transform(), start, end);
 }
 
 AnimationPtr AnimationExtensions::DOScale(platform::Component& root, const glm::vec3& start,
                                           const glm::vec3& end) {
-    return std::make_shared<SimpleScale>(root.transform(), start, end);
+    return MakeAnimation<SimpleScale>(root.transform(), start, end);
 }
 
 AnimationPtr AnimationExtensions::DOColorSprite(platform::Component& root,
                                                 const platform::Color& start,
                                                 const platform::Color& end) {
     auto* renderer = TargetOf<platform::render::SpriteRenderer>(root, "DOColorSprite");
-    return std::make_shared<SimpleSpriteColor>(root.gameObject(), renderer, start, end);
+    return MakeAnimation<SimpleSpriteColor>(root.gameObject(), renderer, start, end);
 }
 
 AnimationPtr AnimationExtensions::DOColorImage(platform::Component& root,
                                                const platform::Color& start,
                                                const platform::Color& end) {
     auto* image = TargetOf<platform::ui::Image>(root, "DOColorImage");
-    return std::make_shared<SimpleImageColor>(root.gameObject(), image, start, end);
+    return MakeAnimation<SimpleImageColor>(root.gameObject(), image, start, end);
 }
 
 AnimationPtr AnimationExtensions::DOCrossAlpha(platform::Component& root, float start, float end) {
     auto* group = TargetOf<platform::ui::CanvasGroup>(root, "DOCrossAlpha");
-    return std::make_shared<SimpleFadeAlpha>(root.gameObject(), group, start, end);
+    return MakeAnimation<SimpleFadeAlpha>(root.gameObject(), group, start, end);
 }
 
 AnimationPtr AnimationExtensions::DOSpriteSheet(platform::Component& root, SpriteSheet sprites) {
     if (sprites.empty()) platform::Debug::LogWarning("DOSpriteSheet: no sprites; nothing to show");
     auto* renderer = TargetOf<platform::render::SpriteRenderer>(root, "DOSpriteSheet");
-    return std::make_shared<SpriteSheetAnimation>(root.gameObject(), renderer, std::move(sprites));
+    return MakeAnimation<SpriteSheetAnimation>(root.gameObject(), renderer, std::move(sprites));
 }
 
 AnimationPtr AnimationExtensions::DOImageSheet(platform::Component& root, SpriteSheet sprites) {
     if (sprites.empty()) platform::Debug::LogWarning("DOImageSheet: no sprites; nothing to show");
     auto* image = TargetOf<platform::ui::Image>(root, "DOImageSheet");
-    return std::make_shared<ImageSheetAnimation>(root.gameObject(), image, std::move(sprites));
+    return MakeAnimation<ImageSheetAnimation>(root.gameObject(), image, std::move(sprites));
 }
 
 std::shared_ptr<SimpleAnimation> AnimationExtensions::DOMakeUpdate(
     platform::Component& root, std::function<void(float)> action) {
-    auto animation = std::make_shared<SimpleAnimation>(root.gameObject().GetInstanceID());
+    auto animation = MakeAnimation<SimpleAnimation>(root.gameObject().GetInstanceID());
     animation->SetUpdateCallback(std::move(action));
     return animation;
 }
 
 AnimationPtr AnimationExtensions::DOScale(platform::Component& root,
                                           std::vector<KeyNode<glm::vec3>> keyFrames) {
-    return std::make_shared<AdvancedScale>(root.transform(), std::move(keyFrames));
+    return MakeAnimation<AdvancedScale>(root.transform(), std::move(keyFrames));
 }
 
 AnimationPtr AnimationExtensions::DORotate(platform::Component& root,
                                            std::vector<KeyNode<glm::vec3>> keyFrames) {
-    return std::make_shared<AdvancedRotate>(root.transform(), std::move(keyFrames));
+    return MakeAnimation<AdvancedRotate>(root.transform(), std::move(keyFrames));
 }
 
 AnimationPtr AnimationExtensions::DOMove(platform::Component& root,
                                          std::vector<KeyNode<glm::vec3>> keyFrames) {
-    return std::make_shared<AdvancedMove>(root.transform(), std::move(keyFrames));
+    return MakeAnimation<AdvancedMove>(root.transform(), std::move(keyFrames));
 }
 
 AnimationPtr AnimationExtensions::DOColorSprite(platform::Component& root,
                                                 std::vector<KeyNode<platform::Color>> keyFrames) {
     auto* renderer = TargetOf<platform::render::SpriteRenderer>(root, "DOColorSprite");
-    return std::make_shared<AdvancedSpriteColor>(root.gameObject(), renderer, std::move(keyFrames));
+    return MakeAnimation<AdvancedSpriteColor>(root.gameObject(), renderer, std::move(keyFrames));
 }
 
 }  // namespace BaseFeatures

@@ -4,13 +4,15 @@
 
 namespace BaseFeatures {
 
-std::size_t AnimationRegistry::Home(int key) const {
+template <typename Handle>
+std::size_t BasicAnimationRegistry<Handle>::Home(int key) const {
     // Fibonacci hashing: the top bits of the product depend on every bit of the key.
     const std::uint32_t h = static_cast<std::uint32_t>(key) * 0x9E3779B1u;
     return static_cast<std::size_t>(h >> homeShift_);
 }
 
-std::size_t AnimationRegistry::Find(int key) const {
+template <typename Handle>
+std::size_t BasicAnimationRegistry<Handle>::Find(int key) const {
     if (table_.empty()) return kNotFound;
     const std::size_t mask = table_.size() - 1;
     for (std::size_t b = Home(key);; b = (b + 1) & mask) {
@@ -19,12 +21,14 @@ std::size_t AnimationRegistry::Find(int key) const {
     }
 }
 
-std::size_t AnimationRegistry::Count(int key) const {
+template <typename Handle>
+std::size_t BasicAnimationRegistry<Handle>::Count(int key) const {
     const std::size_t b = Find(key);
     return b == kNotFound ? 0 : table_[b].count;
 }
 
-std::uint32_t AnimationRegistry::NewNode(std::shared_ptr<BaseAnimation> animation) {
+template <typename Handle>
+std::uint32_t BasicAnimationRegistry<Handle>::NewNode(Handle animation) {
     std::uint32_t n;
     if (freeHead_ != kNone) {
         n = freeHead_;
@@ -38,7 +42,8 @@ std::uint32_t AnimationRegistry::NewNode(std::shared_ptr<BaseAnimation> animatio
     return n;
 }
 
-void AnimationRegistry::Add(int key, std::shared_ptr<BaseAnimation> animation) {
+template <typename Handle>
+void BasicAnimationRegistry<Handle>::Add(int key, Handle animation) {
     if ((size_ + 1) * 2 > table_.size()) Rehash(table_.empty() ? 64 : table_.size() * 2);
     const std::uint32_t n = NewNode(std::move(animation));
     const std::size_t mask = table_.size() - 1;
@@ -55,7 +60,8 @@ void AnimationRegistry::Add(int key, std::shared_ptr<BaseAnimation> animation) {
     ++bucket.count;
 }
 
-void AnimationRegistry::EraseBucket(std::size_t b) {
+template <typename Handle>
+void BasicAnimationRegistry<Handle>::EraseBucket(std::size_t b) {
     const std::size_t mask = table_.size() - 1;
     table_[b] = Bucket{};
     --size_;
@@ -70,7 +76,8 @@ void AnimationRegistry::EraseBucket(std::size_t b) {
     }
 }
 
-void AnimationRegistry::Rehash(std::size_t capacity) {
+template <typename Handle>
+void BasicAnimationRegistry<Handle>::Rehash(std::size_t capacity) {
     spare_.assign(capacity, Bucket{});
     table_.swap(spare_);
     homeShift_ = 32;
@@ -84,5 +91,8 @@ void AnimationRegistry::Rehash(std::size_t capacity) {
     }
     spare_.clear();
 }
+
+template class BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
+template class BasicAnimationRegistry<BaseAnimation*>;
 
 }  // namespace BaseFeatures

@@ -6,6 +6,10 @@
 //
 // Every operation that hands animations back detaches them first and releases each only after
 // its callback: what a released animation's callbacks captured may register or kill others.
+//
+// The driver's registry holds plain pointers (the runner owns the playing animations and takes
+// them out of the registry before it lets them go); the owning form serves callers that keep
+// animations by key on their own.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,9 +20,10 @@ namespace BaseFeatures {
 
 class BaseAnimation;
 
-class AnimationRegistry {
+template <typename Handle>
+class BasicAnimationRegistry {
   public:
-    void Add(int key, std::shared_ptr<BaseAnimation> animation);
+    void Add(int key, Handle animation);
 
     // Forgets the key and calls `each` with its animations in order.
     template <typename Each>
@@ -89,7 +94,7 @@ class AnimationRegistry {
     static constexpr std::size_t kNotFound = SIZE_MAX;
 
     struct Node {
-        std::shared_ptr<BaseAnimation> animation;
+        Handle animation{};
         std::uint32_t next = kNone;
     };
     struct Bucket {
@@ -104,7 +109,7 @@ class AnimationRegistry {
     // Backward-shift deletion: the probe chains stay whole without tombstones.
     void EraseBucket(std::size_t b);
     void Rehash(std::size_t capacity);
-    std::uint32_t NewNode(std::shared_ptr<BaseAnimation> animation);
+    std::uint32_t NewNode(Handle animation);
     void Append(std::uint32_t& head, std::uint32_t& tail, std::uint32_t n) {
         if (head == kNone) {
             head = n;
@@ -119,7 +124,8 @@ class AnimationRegistry {
     void Release(std::uint32_t n, Each& each) {
         while (n != kNone) {
             const std::uint32_t next = nodes_[n].next;
-            std::shared_ptr<BaseAnimation> animation = std::move(nodes_[n].animation);
+            Handle animation = std::move(nodes_[n].animation);
+            nodes_[n].animation = Handle{};
             nodes_[n].next = freeHead_;
             freeHead_ = n;
             each(animation);
@@ -134,5 +140,11 @@ class AnimationRegistry {
     std::vector<Node> nodes_;
     std::uint32_t freeHead_ = kNone;
 };
+
+using AnimationRegistry = BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
+using AnimationIndex = BasicAnimationRegistry<BaseAnimation*>;
+
+extern template class BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
+extern template class BasicAnimationRegistry<BaseAnimation*>;
 
 }  // namespace BaseFeatures

@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "framework/tweens/AnimationBehaviour.h"
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 
 namespace BaseFeatures {
 
@@ -28,36 +28,33 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     if (isCompleted) return self;
     AnimationBehaviour* driver = AnimationBehaviour::Driver();
     if (!driver) return self;
-    driver->SetListener(GetInstanceID(), self);
-    driver->UpdateEvent().Subscribe(self);
+    driver->SetListener(GetInstanceID(), *this);
+    if (pool_) {
+        pool_->Replay(entry_);
+    } else {
+        JoinRunner(driver->UpdateEvent(), self);
+    }
     return self;
 }
 
-void BaseAnimation::UpdateOnBehaviour() {
-    const float step = FrameDeltaTime() * speed / duration;
-    if (elapsedTime < 0.0f) {
-        elapsedTime += step;
-        OnUpdate(curve->Evaluate(0.0f));
-        return;
-    }
-    if (elapsedTime < 1.0f) {
-        elapsedTime += step;
-        if (OnTriggerMethods) Trigger();
-        OnUpdate(curve->Evaluate(elapsedTime));
-        return;
-    }
-    // The cycle ended last frame; restarting adds no time, so a cycle lasts its duration plus
-    // one frame.
-    if (loop < 0) {
-        elapsedTime = 0.0f;
-        InvokeComplete();
-    } else if (loop > 0) {
-        elapsedTime = 0.0f;
-        --loop;
-    } else if (!isCompleted) {
-        InvokeComplete();
-        Stop();
-    }
+void BaseAnimation::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
+    runner.Pool<AnyKind>().Add(std::move(self));
+}
+
+float BaseAnimation::ElapsedTime() const {
+    return pool_ ? pool_->TimelineAt(entry_).elapsed : elapsedTime;
+}
+
+std::size_t BaseAnimation::SubscriptionCount() const {
+    return pool_ ? pool_->Plays(entry_) : 0;
+}
+
+void BaseAnimation::RefreshTimeline() {
+    if (pool_) pool_->Refresh(entry_);
+}
+
+void BaseAnimation::LeaveRunner() {
+    if (pool_) pool_->MarkDead(entry_);
 }
 
 BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
@@ -66,21 +63,25 @@ BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
         return *this;
     }
     curve = std::move(value);
+    RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetCurve(const AnimationCurve& value) {
     curve = std::make_shared<const AnimationCurve>(value);
+    RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetDuration(float value) {
     duration = value;
+    RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetSpeed(float value) {
     speed = value;
+    RefreshTimeline();
     return *this;
 }
 
@@ -96,6 +97,7 @@ BaseAnimation& BaseAnimation::SetLoop(int value) {
 
 BaseAnimation& BaseAnimation::SetUnscaleTime() {
     unscaleTime = true;
+    RefreshTimeline();
     return *this;
 }
 
@@ -113,6 +115,7 @@ BaseAnimation& BaseAnimation::OnComplete(std::function<void()> onCompleted) {
 
 BaseAnimation& BaseAnimation::OnEventTrigger(TriggerEventsPtr _triggerEvents) {
     OnTriggerMethods = std::move(_triggerEvents);
+    RefreshTimeline();
     return *this;
 }
 
@@ -123,20 +126,17 @@ BaseAnimation& BaseAnimation::UpdateManual(float time) {
 
 void BaseAnimation::Stop() {
     isCompleted = true;
-    // The driver's lists keep this animation alive until its run is over.
-    if (AnimationBehaviour* driver = AnimationBehaviour::Singleton())
-        driver->CleanUp(GetInstanceID());
+    // Its pool keeps this animation alive until the run is over. The driver's key registry holds
+    // it by plain pointer, so it leaves that too, even from a driver about to go.
+    if (AnimationBehaviour* driver = AnimationBehaviour::Ending()) driver->CleanUp(GetInstanceID());
+    LeaveRunner();
 }
 
-float BaseAnimation::FrameDeltaTime() const {
-    return unscaleTime ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
-}
-
-void BaseAnimation::Trigger() {
+void BaseAnimation::Trigger(float elapsed) {
     TriggerEventArray* array = OnTriggerMethods.get();
     TriggerEventsPtr held;  // taken on the first firing: an action may replace the array
     for (std::size_t i = 0; i < array->size(); ++i) {
-        if (!(*array)[i] || !(elapsedTime > (*array)[i]->timeEvent)) continue;
+        if (!(*array)[i] || !(elapsed > (*array)[i]->timeEvent)) continue;
         if (!held) held = OnTriggerMethods;
         const std::shared_ptr<TriggerEvent> event = (*array)[i];
         if (event->triggerAction) event->triggerAction();
@@ -154,11 +154,6 @@ void BaseAnimation::InvokeComplete() {
     const std::uint32_t version = completeVersion_;
     callback();
     if (completeVersion_ == version) OnCompleteMethod = std::move(callback);
-}
-
-void BaseAnimation::ReleaseUpdateOnBehaviour() {
-    if (AnimationBehaviour* driver = AnimationBehaviour::Singleton())
-        driver->UpdateEvent().Unsubscribe(*this);
 }
 
 }  // namespace BaseFeatures

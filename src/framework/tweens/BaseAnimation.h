@@ -2,17 +2,19 @@
 // An animation drives one value of one target over a normalized time 0..1 shaped by a curve. It
 // registers under an integer key (the instance id of the object it belongs to) so that every
 // animation of an object can be killed at once. Setters only store their value; it takes effect
-// from Play on. Animations live in shared pointers: the driver holds the playing ones, callers
-// may keep their own.
+// from Play on (a setter on a playing animation also reaches its running timeline). Animations
+// live in shared pointers: the driver's pools hold the playing ones, callers may keep their own.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "framework/tweens/AnimationCurve.h"
-#include "framework/tweens/SubscriptionSlots.h"
 #include "framework/tweens/TriggerEvent.h"
 
 namespace BaseFeatures {
+
+class AnimationRunner;
+class PoolBase;
 
 class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
   public:
@@ -21,8 +23,6 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     BaseAnimation& operator=(const BaseAnimation&) = delete;
     virtual ~BaseAnimation();
 
-    // The per-frame step the driver runs.
-    virtual void UpdateOnBehaviour();
     // Applies the interpolation factor to the target.
     virtual void OnUpdate(float evaluate) = 0;
     virtual int GetInstanceID() const = 0;
@@ -53,19 +53,24 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     float Speed() const { return speed; }
     float Delay() const { return delay; }
     int Loop() const { return loop; }
-    float ElapsedTime() const { return elapsedTime; }
+    float ElapsedTime() const;
     bool UnscaleTime() const { return unscaleTime; }
     const TriggerEventsPtr& TriggerMethods() const { return OnTriggerMethods; }
-    std::size_t SubscriptionCount() const { return slots_.Count(); }
+    // How many times the driver steps it a frame: once per Play since it last stopped.
+    std::size_t SubscriptionCount() const;
 
   protected:
-    // The frame time this animation steps with: real or scaled as unscaleTime says.
-    float FrameDeltaTime() const;
-    // Fires every due trigger (strictly past its time) and clears it from the array.
-    void Trigger();
+    // Puts the played animation into the pool of its kind. Kinds the pools know override this;
+    // any other class steps through its OnUpdate.
+    virtual void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self);
+    // Normalized time a second of frame time adds.
+    virtual float StepRate() const { return speed / duration; }
+    // Fires every due trigger (strictly past `elapsed`) and clears it from the array.
+    void Trigger(float elapsed);
     // Runs the completion callback, keeping it unless the callback replaced it.
     void InvokeComplete();
-    void ReleaseUpdateOnBehaviour();
+    // Takes the settings to the running timeline after a setter.
+    void RefreshTimeline();
 
     CurvePtr curve;
     float duration = 1.0f;
@@ -79,9 +84,14 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     bool unscaleTime = false;
 
   private:
-    friend class AnimationStepList;
+    friend class PoolBase;
+    friend class AnimationBehaviour;
 
-    SubscriptionSlots slots_;
+    // Marks its pool entry dead; the driver's kill and clean-up paths.
+    void LeaveRunner();
+
+    PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
+    std::uint32_t entry_ = 0;
     std::uint32_t completeVersion_ = 0;
 };
 

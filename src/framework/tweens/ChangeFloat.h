@@ -2,6 +2,7 @@
 // A float moving from a start to an end value, handed to a callback every frame.
 #include <functional>
 
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 
 namespace BaseFeatures {
@@ -32,6 +33,11 @@ class ChangeFloat : public BaseAnimation {
 
     float StartValue() const { return startValue; }
     float EndValue() const { return endValue; }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<ChangeFloat>(runner, std::move(self));
+    }
 
   private:
     int instanceID;

@@ -1,6 +1,7 @@
 #include "framework/tweens/PresetCurves.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace BaseFeatures {
 namespace {
@@ -31,8 +32,12 @@ struct Presets {
                                      {0.6f, 0, 0, 0},
                                      {1, 0, 0, 0}});
 
+    // The presets live as long as the process, so their pointers own nothing: copying one (every
+    // animation starts with a preset) then touches no shared count.
     static CurvePtr Make(AnimationCurve curve) {
-        return std::make_shared<const AnimationCurve>(std::move(curve));
+        static auto* kept = new std::vector<std::unique_ptr<const AnimationCurve>>;
+        kept->push_back(std::make_unique<const AnimationCurve>(std::move(curve)));
+        return CurvePtr(CurvePtr(), kept->back().get());
     }
     static CurvePtr Make(std::initializer_list<Keyframe> keys) {
         return Make(AnimationCurve(keys));

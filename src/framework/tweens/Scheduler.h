@@ -1,6 +1,7 @@
 #pragma once
 // A timer on the tween driver: nothing to animate, only the completion callback after
 // `duration` seconds (or after every cycle when looping).
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 
 namespace BaseFeatures {
@@ -11,6 +12,11 @@ class Scheduler : public BaseAnimation {
 
     void OnUpdate(float) override {}
     int GetInstanceID() const override { return _instanceID; }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<Scheduler>(runner, std::move(self));
+    }
 
   private:
     int _instanceID;

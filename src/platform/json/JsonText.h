@@ -4,6 +4,7 @@
 // integers exact. Reading is lenient about what is missing (zero or false) or unknown (ignored)
 // and strict about what is there: a member of the wrong kind makes the whole text unreadable, so
 // the caller can keep it aside instead of silently reading half of it.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -19,9 +20,21 @@ namespace platform::json {
 
 using Json = nlohmann::ordered_json;
 
+// Arrays and objects nested deeper than this are refused before parsing: stored records are two
+// or three levels deep, and a stored value built to be deeper must not overflow the stack of
+// whatever walks it (writing, quoting in an error text, comparing).
+inline constexpr std::size_t kMaxNesting = 64;
+// Error texts quote at most this many bytes of a value.
+inline constexpr std::size_t kQuoteBytes = 80;
+
 std::string Write(const Json& value);
-// Nothing, with `error` set, when the text is not JSON.
+// Nothing, with `error` set, when the text is not JSON or nests deeper than `kMaxNesting`.
 std::optional<Json> Parse(std::string_view text, std::string& error);
+// The start of `text`, at most `maxBytes` long and cut on a character boundary, with "..."
+// when something was left out: for quoting stored values in messages.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = kQuoteBytes);
+// A value as JSON text for an error message, bounded like `Excerpt`.
+std::string Quote(const Json& value);
 
 // One record being read; the first problem is kept in `error` and later reads are skipped.
 class Reader {

@@ -17,15 +17,21 @@ int DumpProfile(const std::filesystem::path& dataDir, std::ostream& out) {
         return 1;
     }
     ProfileFile file;
-    std::string error, skipped;
+    std::string error;
+    std::vector<OddRow> odd;
     std::map<std::string, PrefValue> values;
-    if (!file.Open(path, true, error) || !file.ReadAll(values, skipped, error)) {
-        std::cerr << "quorvane-fighter: the profile '" << path.string()
-                  << "' cannot be read: " << error << "\n";
+    if (!file.Open(path, true, error) || !file.ReadAll(values, odd, error)) {
+        std::cerr << "quorvane-fighter: the profile '" << path.string() << "' cannot be read"
+                  << (file.Failure() == OpenFailure::Locked ? " while another process holds it"
+                                                            : "")
+                  << ": " << error << "\n";
         return 1;
     }
-    if (!skipped.empty())
-        std::cerr << "quorvane-fighter: rows of an unknown form skipped: " << skipped << "\n";
+    for (const OddRow& row : odd) {
+        std::cerr << "quorvane-fighter: the value of '" << row.key
+                  << "' is left out, it cannot be read (" << row.why << ": "
+                  << platform::json::Excerpt(row.text) << ")\n";
+    }
     for (const auto& [key, v] : values) {
         platform::json::Json line;
         line["key"] = key;

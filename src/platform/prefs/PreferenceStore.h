@@ -3,16 +3,32 @@
 // Reads come from memory; changes collect until the end of the frame (or `Save()`) and then go
 // to `profile.sqlite3` in one transaction, so a crash loses at most the current frame and never
 // leaves a half-written profile.
+//
+// Opening tells apart what can happen to a healthy profile from damage: only a damaged file is
+// moved aside. A profile another process holds is left alone (`Access()` is `Locked`), one that
+// cannot be written is played from without ever writing (`ReadOnly`).
 #include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/PrefValue.h"
 #include "platform/prefs/ProfileFile.h"
 
 namespace platform::prefs {
+
+// A value of an unreadable form is kept under its key with this suffix (".2", ".3", ... for
+// further ones), so the first-start value can take the key without losing the old one.
+inline constexpr const char* kUnreadableSuffix = ".unreadable";
+
+enum class StoreAccess {
+    Memory,    // no file: values live for this run only
+    Writable,  // the normal case
+    ReadOnly,  // read from the file, never written to it
+    Locked,    // another process holds the file; nothing was read or written
+};
 
 class PreferenceStore {
   public:
@@ -21,13 +37,15 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Opens or creates the profile in `dataDir`. A file that cannot be opened or is damaged is
-    // moved aside under a timestamped name and a new profile starts; false only when no file
-    // can be used at all (the store then keeps values in memory for this run).
+    // Opens or creates the profile in `dataDir`. A damaged file is moved aside under a
+    // timestamped (UTC) name and a new profile starts. True when a file backs the store, also
+    // a read-only one; false when it is locked or no file can be used at all (the store then
+    // keeps values in memory for this run).
     bool Open(const std::filesystem::path& dataDir);
-    // Commits what is pending and closes the file.
+    // Commits what is pending, waiting a while for a lock held elsewhere, and closes the file.
     void Close();
     bool IsOpen() const { return file_.IsOpen(); }
+    StoreAccess Access() const { return access_; }
     const std::filesystem::path& FilePath() const { return path_; }
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -40,9 +58,13 @@ class PreferenceStore {
     }
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key);
+    // Sets `text` under the first free "<key>.unreadable" key, or finds one that already holds
+    // exactly this text; returns that key.
+    std::string KeepAside(const std::string& key, const std::string& text);
 
-    // Commits every pending change now; false (logged) when the file refused the write, in which
-    // case the changes stay pending for the next commit.
+    // Commits every pending change now, without waiting for a lock held elsewhere; false when
+    // the file refused the write (logged once), in which case the changes stay pending for the
+    // next commit. A read-only or memory store never writes and returns false.
     bool Save();
     std::size_t PendingCount() const { return pending_.size(); }
     const std::map<std::string, PrefValue>& Values() const { return values_; }
@@ -52,13 +74,18 @@ class PreferenceStore {
 
   private:
     void Set(const std::string& key, PrefValue value);
-    bool TryOpen(std::string& error);
+    bool TryOpen(bool readOnly, std::string& error);
+    bool OpenReadOnly(const std::string& whyNotWritable);
+    bool LeaveLocked(const std::string& why);
+    void KeepOddRows();
     void MoveAside(const std::string& why);
 
     std::filesystem::path path_;
     ProfileFile file_;
     std::map<std::string, PrefValue> values_;
     std::map<std::string, std::optional<PrefValue>> pending_;
+    std::vector<OddRow> odd_;  // rows of the last open still to be kept aside
+    StoreAccess access_ = StoreAccess::Memory;
     bool failing_ = false;  // the last commit failed: log again only after one succeeds
 };
 

@@ -21,7 +21,4 @@ struct PreferenceKeys {
     static constexpr const char* IS_RATED = "pref_is_rated";
 };
 
-// Stored text that could not be read is kept under its key with this suffix.
-inline constexpr const char* kUnreadableSuffix = ".unreadable";
-
 }  // namespace QuorvaneFighter::Scripts::Definition

@@ -79,6 +79,51 @@ TEST(JsonText, MembersOfTheWrongKindMakeTheTextUnreadable) {
     }
 }
 
+std::string Nested(std::size_t depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(JsonText, NestingPastTheLimitIsRefusedWithAClearError) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const std::size_t limit = platform::json::kMaxNesting;
+    const Case cases[] = {
+        {"arrays at the limit", Nested(limit), true},
+        {"one level past it", Nested(limit + 1), false},
+        {"objects past it", std::string(limit + 1, '{') + std::string(limit + 1, '}'), false},
+        {"a member nested a hundred thousand deep", "{\"Id\":" + Nested(100000) + "}", false},
+        {"unclosed, a hundred thousand deep", std::string(100000, '['), false},
+        {"brackets inside a string do not count", "[\"" + std::string(1000, '[') + "\\\"\"]", true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto parsed = platform::json::Parse(c.text, error);
+        EXPECT_EQ(parsed.has_value(), c.readable) << c.name << ": " << error;
+        if (!c.readable && c.text.size() > 1000) {
+            EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST(JsonText, ErrorTextsQuoteOnlyTheStartOfAValue) {
+    Json doc = Json::object();
+    doc["s"] = Json::array();
+    for (int i = 0; i < 10000; ++i) doc["s"].push_back("普通 item " + std::to_string(i));
+    Record r;
+    std::string error;
+    EXPECT_FALSE(ReadRecord(platform::json::Write(doc), r, error));
+    EXPECT_EQ(error.rfind("member 's' is not a string: [\"普通 item 0\"", 0), 0u) << error;
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_EQ(error.substr(error.size() - 3), "...");
+    // Cut on a character boundary: the excerpt stays valid UTF-8.
+    EXPECT_EQ(platform::json::Excerpt("ab普通", 4), "ab...");
+    EXPECT_EQ(platform::json::Excerpt("ab普通", 5), "ab普...");
+    EXPECT_EQ(platform::json::Excerpt("short", 80), "short");
+}
+
 TEST(JsonText, EnumerationTextIsAMemberNameOrADecimalNumber) {
     struct Case {
         const char* text;

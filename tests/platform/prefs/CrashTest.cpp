@@ -50,11 +50,12 @@ TEST(PreferenceStoreCrash, KilledWritersNeverLeaveATornProfile) {
             << "the writer stopped by itself with " << WEXITSTATUS(status);
 
         platform::prefs::ProfileFile file;
-        std::string error, skipped;
+        std::string error;
+        std::vector<platform::prefs::OddRow> odd;
         ASSERT_TRUE(file.Open(world.DataDir() / platform::prefs::kProfileFileName, false, error))
             << "after kill " << kill << ": " << error;
         std::map<std::string, platform::prefs::PrefValue> values;
-        ASSERT_TRUE(file.ReadAll(values, skipped, error)) << error;
+        ASSERT_TRUE(file.ReadAll(values, odd, error)) << error;
         file.Close();
         if (values.empty()) continue;  // killed before the first commit
         const int round = values.at("round").i;

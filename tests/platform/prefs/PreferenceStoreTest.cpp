@@ -6,19 +6,13 @@
 #include <sstream>
 
 #include "platform/prefs/DumpProfile.h"
+#include "platform/prefs/RawProfile.h"
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
 namespace {
 
 using platform::prefs::PreferenceStore;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> out;
@@ -97,7 +91,7 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndANewProfileStarts) {
         EXPECT_TRUE(store.Values().empty());
         const auto aside = MovedAside(world.DataDir());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), bytes) << "the old bytes are kept, never deleted";
+        EXPECT_EQ(FileBytes(aside[0]), bytes) << "the old bytes are kept, never deleted";
         store.SetInt("fresh", 1);
         EXPECT_TRUE(store.Save());
     }

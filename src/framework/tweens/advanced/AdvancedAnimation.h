@@ -3,13 +3,20 @@
 // between two nodes is re-normalized to 0..1 by the curve values at its ends. Delay and loops
 // work as for every animation, except that the speed is not applied, nothing is written while
 // the delay runs, and a looping one does not call back per cycle.
+#include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 #include "framework/tweens/KeyNode.h"
 
 namespace BaseFeatures::DOAnimations::Advanced {
+
+template <typename Leaf>
+struct KeyedKind;
 
 template <typename T>
 class AdvancedAnimation : public BaseAnimation {
@@ -17,7 +24,6 @@ class AdvancedAnimation : public BaseAnimation {
     explicit AdvancedAnimation(std::vector<KeyNode<T>> keyFrames_)
         : keyFrames(std::move(keyFrames_)) {}
 
-    void UpdateOnBehaviour() override;
     std::shared_ptr<BaseAnimation> Play() override;
     // Keyed animations write through the three-argument form only.
     void OnUpdate(float) final {}
@@ -26,13 +32,52 @@ class AdvancedAnimation : public BaseAnimation {
     int Frame() const { return frame; }
     float LastSegmentFactor() const { return dummyEvaluate; }
 
+    // One frame of the keyed timeline of pool entry `entry`; `Leaf` names the class whose write
+    // is called directly (this class itself for classes the catalogue does not know).
+    template <typename Leaf>
+    void StepKeyed(PoolBase& pool, std::size_t entry, float deltaTime);
+
   protected:
+    float StepRate() const override { return 1.0f / duration; }
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        runner.Pool<KeyedKind<AdvancedAnimation>>().Add(std::move(self));
+    }
+    // For the catalogue's keyed kinds: their own pool when exactly a `Leaf`.
+    template <typename Leaf>
+    void JoinKeyedPool(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
+        const BaseAnimation& animation = *self;
+        if (typeid(animation) == typeid(Leaf)) {
+            runner.Pool<KeyedKind<Leaf>>().Add(std::move(self));
+        } else {
+            AdvancedAnimation::JoinRunner(runner, std::move(self));
+        }
+    }
+
     std::vector<KeyNode<T>> keyFrames;
     int frame = 0;
     float dummyEvaluate = 0.0f;
 
   private:
-    void ApplySegment();
+    template <typename Leaf>
+    void Write(float evaluate, const T& a, const T& b) {
+        if constexpr (std::is_same_v<Leaf, AdvancedAnimation>) {
+            OnUpdate(evaluate, a, b);
+        } else {
+            static_cast<Leaf*>(this)->Leaf::OnUpdate(evaluate, a, b);
+        }
+    }
+    template <typename Leaf>
+    void ApplySegment(const Ease& ease, float elapsed);
+};
+
+template <typename Leaf>
+struct KeyedKind {
+    static constexpr bool kOwnTimeline = true;
+    struct Track {};
+    static void Advance(PoolBase& pool, std::size_t entry, float deltaTime) {
+        static_cast<Leaf&>(*pool.TimelineAt(entry).owner)
+            .template StepKeyed<Leaf>(pool, entry, deltaTime);
+    }
 };
 
 template <typename T>
@@ -42,23 +87,26 @@ std::shared_ptr<BaseAnimation> AdvancedAnimation<T>::Play() {
 }
 
 template <typename T>
-void AdvancedAnimation<T>::UpdateOnBehaviour() {
-    if (elapsedTime < 1.0f) {
-        elapsedTime += FrameDeltaTime() / duration;
-        if (elapsedTime < 0.0f) return;
-        if (OnTriggerMethods) Trigger();
+template <typename Leaf>
+void AdvancedAnimation<T>::StepKeyed(PoolBase& pool, std::size_t entry, float deltaTime) {
+    Timeline& timeline = pool.TimelineAt(entry);
+    if (timeline.elapsed < 1.0f) {
+        timeline.elapsed += deltaTime * timeline.rate;
+        const float elapsed = timeline.elapsed;
+        if (elapsed < 0.0f) return;
+        if (timeline.triggers) Trigger(elapsed);
         const int count = static_cast<int>(keyFrames.size());
-        if (frame < count - 1 && elapsedTime >= keyFrames[static_cast<std::size_t>(frame)].time)
+        if (frame < count - 1 && elapsed >= keyFrames[static_cast<std::size_t>(frame)].time)
             ++frame;
-        ApplySegment();
+        ApplySegment<Leaf>(pool.TimelineAt(entry).Ease(), elapsed);  // a trigger may move the pool
         return;
     }
     if (loop < 0) {
         frame = 0;
-        elapsedTime = 0.0f;
+        timeline.elapsed = 0.0f;
     } else if (loop > 0) {
         frame = 0;
-        elapsedTime = 0.0f;
+        timeline.elapsed = 0.0f;
         --loop;
     } else if (!isCompleted) {
         InvokeComplete();
@@ -67,23 +115,24 @@ void AdvancedAnimation<T>::UpdateOnBehaviour() {
 }
 
 template <typename T>
-void AdvancedAnimation<T>::ApplySegment() {
+template <typename Leaf>
+void AdvancedAnimation<T>::ApplySegment(const Ease& ease, float elapsed) {
     if (keyFrames.empty()) return;
     // Before the first segment is reached (a first node after 0, or a single node) the first
     // node's value holds.
     if (frame == 0) {
         dummyEvaluate = 0.0f;
-        OnUpdate(0.0f, keyFrames.front().value, keyFrames.front().value);
+        Write<Leaf>(0.0f, keyFrames.front().value, keyFrames.front().value);
         return;
     }
     const KeyNode<T>& a = keyFrames[static_cast<std::size_t>(frame - 1)];
     const KeyNode<T>& b = keyFrames[static_cast<std::size_t>(frame)];
-    const float c0 = curve->Evaluate(a.time);
-    const float span = curve->Evaluate(b.time) - c0;
+    const float c0 = ease(a.time);
+    const float span = ease(b.time) - c0;
     // A segment the curve does not rise over (equal times, or a curve flat there) jumps to its
     // end value instead of dividing by zero.
-    dummyEvaluate = span == 0.0f ? 1.0f : (curve->Evaluate(elapsedTime) - c0) / span;
-    OnUpdate(dummyEvaluate, a.value, b.value);
+    dummyEvaluate = span == 0.0f ? 1.0f : (ease(elapsed) - c0) / span;
+    Write<Leaf>(dummyEvaluate, a.value, b.value);
 }
 
 }  // namespace BaseFeatures::DOAnimations::Advanced

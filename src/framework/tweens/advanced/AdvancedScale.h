@@ -21,6 +21,10 @@ class AdvancedScale : public AdvancedAnimation<glm::vec3> {
     int GetInstanceID() const override { return key_; }
 
   protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinKeyedPool<AdvancedScale>(runner, std::move(self));
+    }
+
     platform::ObjectRef<platform::Transform> m_transform;
 
   private:
@@ -35,6 +39,11 @@ class AdvancedMove : public AdvancedScale {
     void OnUpdate(float evaluate, const glm::vec3& a, const glm::vec3& b) override {
         if (platform::Transform* t = m_transform.Get()) t->SetPosition(a + (b - a) * evaluate);
     }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinKeyedPool<AdvancedMove>(runner, std::move(self));
+    }
 };
 
 // Keyed world rotation through Euler angles in degrees.
@@ -47,6 +56,11 @@ class AdvancedRotate : public AdvancedScale {
         if (!t) return;
         dummyEuler = a + (b - a) * evaluate;
         t->SetEulerAngles(dummyEuler);
+    }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinKeyedPool<AdvancedRotate>(runner, std::move(self));
     }
 
   private:

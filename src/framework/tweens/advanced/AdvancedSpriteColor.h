@@ -24,6 +24,11 @@ class AdvancedSpriteColor : public AdvancedAnimation<platform::Color> {
     }
     int GetInstanceID() const override { return key_; }
 
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinKeyedPool<AdvancedSpriteColor>(runner, std::move(self));
+    }
+
   private:
     platform::ObjectRef<platform::render::SpriteRenderer> m_render;
     platform::Color dummyColor;

@@ -1,5 +1,6 @@
 #pragma once
 // A UI element's anchored position; the z of the vectors is ignored.
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/basic/SimpleScale.h"
 #include "platform/ui/RectTransform.h"
 
@@ -18,6 +19,11 @@ class SimpleAnchoredMove : public SimpleScale {
         if (!rect) return;
         const glm::vec3 p = Lerp(evaluate);
         rect->SetAnchoredPosition({p.x, p.y});
+    }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<SimpleAnchoredMove>(runner, std::move(self));
     }
 
   private:

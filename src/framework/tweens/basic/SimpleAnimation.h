@@ -2,6 +2,7 @@
 // A free per-frame callback that receives the curve's factor itself.
 #include <functional>
 
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 
 namespace BaseFeatures::DOAnimations::Basic {
@@ -18,6 +19,11 @@ class SimpleAnimation : public BaseAnimation {
     SimpleAnimation& SetUpdateCallback(std::function<void(float)> callback) {
         UpdateCallback = std::move(callback);
         return *this;
+    }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<SimpleAnimation>(runner, std::move(self));
     }
 
   private:

@@ -1,5 +1,6 @@
 #pragma once
 // The alpha of a UI group, which fades everything under it.
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -17,6 +18,11 @@ class SimpleFadeAlpha : public BaseAnimation {
             g->SetAlpha(start + (end - start) * evaluate);
     }
     int GetInstanceID() const override { return key_; }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<SimpleFadeAlpha>(runner, std::move(self));
+    }
 
   private:
     platform::ObjectRef<platform::ui::CanvasGroup> grpCanvas;

@@ -1,5 +1,10 @@
 #include "framework/tweens/basic/SimpleMove.h"
 
+#include <typeinfo>
+
+#include "framework/tweens/AnimationRunner.h"
+#include "framework/tweens/basic/TransformTrack.h"
+
 namespace BaseFeatures::DOAnimations::Basic {
 
 SimpleMove::SimpleMove(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
@@ -9,6 +14,23 @@ SimpleMove& SimpleMove::SetLocal() {
     _isLocal = true;
     if (platform::Transform* t = m_transform.Get()) _positionCached = t->LocalPosition();
     return *this;
+}
+
+// Single-axis moves read the target every frame and keep the position they wrote, so they step
+// on their own data.
+void SimpleMove::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
+    const BaseAnimation& animation = *self;
+    if (typeid(animation) != typeid(SimpleMove) || _axis != Axis::NONE) {
+        JoinOwnDataPool<SimpleMove>(runner, std::move(self));
+        return;
+    }
+    if (_isLocal) {
+        using Kind = TransformKind<TransformWrite::LocalPosition>;
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+    } else {
+        using Kind = TransformKind<TransformWrite::Position>;
+        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+    }
 }
 
 void SimpleMove::OnUpdate(float evaluate) {

@@ -27,6 +27,9 @@ class SimpleMove : public SimpleScale {
     Axis MoveAxis() const { return _axis; }
     const glm::vec3& PositionCached() const { return _positionCached; }
 
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
+
   private:
     SimpleMove& SetAxis(Axis axis) {
         _axis = axis;

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 #include "platform/core/Transform.h"
 
@@ -24,6 +25,11 @@ class SimpleMoveBezier : public BaseAnimation {
 
     // The curve point at `t`; logs and gives the origin for a count other than 3 or 4.
     static glm::vec3 BezierPoint(const std::vector<glm::vec3>& points, float t);
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<SimpleMoveBezier>(runner, std::move(self));
+    }
 
   private:
     platform::ObjectRef<platform::Transform> m_transform;

@@ -1,6 +1,7 @@
 #pragma once
 // World rotation through Euler angles in degrees, interpolated as angles (so 0 to 360 is a
 // full turn, not no turn).
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/basic/SimpleScale.h"
 
 namespace BaseFeatures::DOAnimations::Basic {
@@ -17,6 +18,11 @@ class SimpleRotate : public SimpleScale {
     }
 
     const glm::vec3& LastEuler() const { return dummyEuler; }
+
+  protected:
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
+        JoinOwnDataPool<SimpleRotate>(runner, std::move(self));
+    }
 
   private:
     glm::vec3 dummyEuler{0.0f};

@@ -20,8 +20,7 @@ class SimpleScale : public BaseAnimation {
     const glm::vec3& End() const { return end; }
 
   protected:
-    // True when the live target's object is inactive in the hierarchy; stops the animation.
-    bool HideInHierarchy();
+    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }

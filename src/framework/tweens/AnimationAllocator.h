@@ -1,0 +1,84 @@
+#pragma once
+// Animations are made by the thousand and live a second or two, so the factories take their
+// blocks (the animation with its shared count) from free lists kept per block size, refilled 64
+// blocks at a time and never given back: once warm, making an animation allocates nothing.
+// Handles are ordinary shared pointers. Main thread only, like the rest of the tween engine.
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace BaseFeatures {
+namespace detail {
+
+template <std::size_t Size, std::size_t Align>
+class BlockFreeList {
+  public:
+    static void* Take() {
+        if (!head_) Refill();
+        Node* node = head_;
+        head_ = node->next;
+        return node;
+    }
+    static void Give(void* block) {
+        Node* node = static_cast<Node*>(block);
+        node->next = head_;
+        head_ = node;
+    }
+
+  private:
+    struct Node {
+        Node* next;
+    };
+    static constexpr std::size_t kAlign = Align > alignof(Node) ? Align : alignof(Node);
+    static constexpr std::size_t kBlock =
+        ((Size > sizeof(Node) ? Size : sizeof(Node)) + kAlign - 1) / kAlign * kAlign;
+    static constexpr std::size_t kBlocksPerChunk = 64;
+
+    static void Refill() {
+        auto* chunk = static_cast<std::byte*>(
+            ::operator new (kBlock* kBlocksPerChunk, std::align_val_t{kAlign}));
+        // Kept where a leak checker sees them: the chunks live as long as the process.
+        static auto* chunks = new std::vector<void*>;
+        chunks->push_back(chunk);
+        for (std::size_t i = kBlocksPerChunk; i-- > 0;) Give(chunk + i * kBlock);
+    }
+
+    inline static Node* head_ = nullptr;
+};
+
+}  // namespace detail
+
+template <typename T>
+struct AnimationAllocator {
+    using value_type = T;
+
+    AnimationAllocator() = default;
+    template <typename U>
+    AnimationAllocator(const AnimationAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if (n != 1) return std::allocator<T>{}.allocate(n);
+        return static_cast<T*>(detail::BlockFreeList<sizeof(T), alignof(T)>::Take());
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n != 1) {
+            std::allocator<T>{}.deallocate(p, n);
+            return;
+        }
+        detail::BlockFreeList<sizeof(T), alignof(T)>::Give(p);
+    }
+
+    template <typename U>
+    friend bool operator==(const AnimationAllocator&, const AnimationAllocator<U>&) {
+        return true;
+    }
+};
+
+template <typename T, typename... Args>
+std::shared_ptr<T> MakeAnimation(Args&&... args) {
+    return std::allocate_shared<T>(AnimationAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace BaseFeatures

@@ -1,0 +1,179 @@
+#pragma once
+// The playing animations of one kind, in play order: a flat array of timelines (elapsed time,
+// precomputed rate, ease) beside a flat array of the kind's own per-frame data, stepped by a loop
+// that knows the kind, so no animation costs a virtual call or a time read of its own.
+//
+// A kind is a struct with a `Track` (its per-frame data, made at Play) and
+//   static void Apply(Track&, BaseAnimation& owner, float factor)
+// for the shared timeline, or instead, with `kOwnTimeline`,
+//   static void Advance(PoolBase&, std::size_t entry, float deltaTime)
+// for kinds that run their timeline themselves.
+//
+// Anything a step calls back (triggers, completions, updates of free kinds) may play or stop
+// animations and so grow these arrays: no reference into them is held across such a call.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/tweens/BaseAnimation.h"
+#include "framework/tweens/Ease.h"
+
+namespace BaseFeatures {
+
+struct FrameTime {
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+};
+
+// Packed to 32 bytes: the step walks these one after the other.
+struct Timeline {
+    const AnimationCurve* curve = nullptr;  // for keyed shapes; held alive by the pool
+    BaseAnimation* owner = nullptr;
+    float elapsed = 0.0f;
+    float rate = 1.0f;        // normalized time per second: speed / duration
+    std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
+    EaseShape shape = EaseShape::Keyed;
+    bool unscaled = false;
+    bool triggers = false;
+
+    BaseFeatures::Ease Ease() const { return {shape, curve}; }
+    float Eased(float t) const { return Ease()(t); }
+};
+
+class PoolBase {
+  public:
+    virtual ~PoolBase() = default;
+
+    // Steps the first `end` entries, those that stood when the run began.
+    virtual void Step(std::size_t end, const FrameTime& time) = 0;
+
+    std::size_t Size() const { return timelines_.size(); }
+    std::size_t LivePlays() const { return livePlays_; }
+    bool HasDead() const { return dead_ != 0; }
+    Timeline& TimelineAt(std::size_t entry) { return timelines_[entry]; }
+    const Timeline& TimelineAt(std::size_t entry) const { return timelines_[entry]; }
+    std::uint32_t Plays(std::size_t entry) const { return timelines_[entry].plays; }
+
+    // Played again while playing: restarts the shared timeline with the current settings.
+    void Replay(std::size_t entry);
+    // Takes the animation's settings anew (a setter ran while it plays).
+    void Refresh(std::size_t entry);
+    // Leaves the entry in place and alive until the next collection; its animation takes its
+    // elapsed time back and counts as not subscribed from now on.
+    void MarkDead(std::size_t entry);
+    void MarkAllDead();
+    // Closes the holes of dead entries in order and hands their animations to `graveyard`.
+    void Collect(std::vector<AnimationPtr>& graveyard);
+
+  protected:
+    struct Held {
+        AnimationPtr animation;
+        CurvePtr curve;  // the ease's curve, alive while the entry is
+        bool live = true;
+    };
+
+    static Timeline TimelineOf(BaseAnimation& animation, const AnimationCurve& curve);
+    std::uint32_t Enlist(AnimationPtr animation);
+    virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
+    virtual void DropTracksFrom(std::size_t size) = 0;
+
+    // The shared timeline's rare turns, out of line: triggers and the end of a cycle.
+    static void FireTriggers(BaseAnimation& owner, float elapsed) { owner.Trigger(elapsed); }
+    void EndCycle(std::size_t entry);
+    static void StopOwner(BaseAnimation& owner) { owner.Stop(); }
+
+    std::vector<Timeline> timelines_;
+    std::vector<Held> held_;
+    std::size_t livePlays_ = 0;
+    std::size_t dead_ = 0;
+};
+
+template <typename Kind>
+class AnimationPool final : public PoolBase {
+  public:
+    using Track = typename Kind::Track;
+
+    // The new entry's track, to be filled at once (before anything else enters the pool).
+    Track& Add(AnimationPtr animation) {
+        Track& track = tracks_.emplace_back();
+        Enlist(std::move(animation));
+        return track;
+    }
+
+    Track& TrackAt(std::size_t entry) { return tracks_[entry]; }
+
+    void Step(std::size_t end, const FrameTime& time) override {
+        for (std::size_t i = 0; i < end; ++i) {
+            if (timelines_[i].plays == 1) {
+                StepOnce(i, time);
+                continue;
+            }
+            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) StepOnce(i, time);
+        }
+    }
+
+  private:
+    void StepOnce(std::size_t i, const FrameTime& time) {
+        const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
+        if constexpr (Kind::kOwnTimeline) {
+            Kind::Advance(*this, i, dt);
+        } else {
+            StepShared(i, dt);
+        }
+    }
+
+    // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
+    // adding no time, so a cycle lasts its duration plus one frame.
+    void StepShared(std::size_t i, float dt) {
+        Timeline& t = timelines_[i];
+        const float e = t.elapsed;
+        if (e >= 0.0f && e < 1.0f) {
+            const float next = e + dt * t.rate;
+            t.elapsed = next;
+            if (t.triggers) {
+                FireTriggers(*t.owner, next);
+                Timeline& after = timelines_[i];
+                Kind::Apply(tracks_[i], *after.owner, after.Eased(next));
+                return;
+            }
+            Kind::Apply(tracks_[i], *t.owner, t.Eased(next));
+            return;
+        }
+        if (e < 0.0f) {
+            t.elapsed = e + dt * t.rate;
+            Kind::Apply(tracks_[i], *t.owner, t.Eased(0.0f));
+            return;
+        }
+        EndCycle(i);
+    }
+
+    void MoveTrack(std::size_t from, std::size_t to) override {
+        tracks_[to] = std::move(tracks_[from]);
+    }
+    void DropTracksFrom(std::size_t size) override {
+        tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(size), tracks_.end());
+    }
+
+    std::vector<Track> tracks_;
+};
+
+// Kinds whose data stay on the animation: the step calls the class's own OnUpdate by name, which
+// the compiler binds without a virtual call.
+template <typename A>
+struct OwnDataKind {
+    static constexpr bool kOwnTimeline = false;
+    struct Track {};
+    static void Apply(Track&, BaseAnimation& owner, float factor) {
+        static_cast<A&>(owner).A::OnUpdate(factor);
+    }
+};
+
+// Animations of classes the pools do not know (made by callers): one virtual call a step.
+struct AnyKind {
+    static constexpr bool kOwnTimeline = false;
+    struct Track {};
+    static void Apply(Track&, BaseAnimation& owner, float factor) { owner.OnUpdate(factor); }
+};
+
+}  // namespace BaseFeatures

@@ -1,0 +1,62 @@
+#include "framework/tweens/AnimationRunner.h"
+
+#include "platform/core/Time.h"
+
+namespace BaseFeatures {
+
+AnimationRunner::~AnimationRunner() {
+    Clear();
+}
+
+std::size_t AnimationRunner::NextKindId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void AnimationRunner::Run() {
+    if (running_) return;
+    Collect();
+    running_ = true;
+    struct RunGuard {
+        AnimationRunner& runner;
+        ~RunGuard() {
+            runner.running_ = false;
+            runner.Collect();
+        }
+    } guard{*this};
+    const FrameTime time{platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime()};
+    // Pools made during the run (a kind's first Play) have no end fixed and wait for the next.
+    const std::size_t poolCount = order_.size();
+    ends_.resize(poolCount);
+    for (std::size_t k = 0; k < poolCount; ++k) ends_[k] = pools_[order_[k]]->Size();
+    for (std::size_t k = 0; k < poolCount; ++k) {
+        if (ends_[k] != 0) pools_[order_[k]]->Step(ends_[k], time);
+    }
+}
+
+void AnimationRunner::Clear() {
+    for (const auto& pool : pools_) {
+        if (pool) pool->MarkAllDead();
+    }
+    if (!running_) Collect();
+}
+
+std::size_t AnimationRunner::Count() const {
+    std::size_t count = 0;
+    for (const auto& pool : pools_) {
+        if (pool) count += pool->LivePlays();
+    }
+    return count;
+}
+
+void AnimationRunner::Collect() {
+    if (collecting_) return;  // a destructor below marked more; the next collection takes those
+    collecting_ = true;
+    for (const auto& pool : pools_) {
+        if (pool) pool->Collect(graveyard_);
+    }
+    graveyard_.clear();
+    collecting_ = false;
+}
+
+}  // namespace BaseFeatures

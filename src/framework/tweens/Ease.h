@@ -1,0 +1,31 @@
+#pragma once
+// The shape an animation's curve gives its timeline, picked once at Play: the straight preset is
+// the identity and the default ease a smoothstep, both clamped as the curve holds its end values;
+// any other curve is evaluated as keyframes.
+#include <cstdint>
+
+#include "framework/tweens/AnimationCurve.h"
+
+namespace BaseFeatures {
+
+enum class EaseShape : std::uint8_t { Linear, InOut, Keyed };
+
+struct Ease {
+    EaseShape shape = EaseShape::Keyed;
+    const AnimationCurve* curve = nullptr;  // kept alive by whoever holds the ease
+
+    // Linear and InOut for any curve whose keys make exactly those shapes over 0..1.
+    static Ease For(const AnimationCurve& curve);
+
+    float operator()(float t) const {
+        if (shape == EaseShape::Keyed) return curve->Evaluate(t);
+        // Clamped without branches, NaN falling to the start as on the curve; both closed forms
+        // are computed and one picked, which the step's loop turns into a blend.
+        const float low = t > 0.0f ? t : 0.0f;
+        const float c = low < 1.0f ? low : 1.0f;
+        const float smooth = c * c * (3.0f - 2.0f * c);
+        return shape == EaseShape::Linear ? c : smooth;
+    }
+};
+
+}  // namespace BaseFeatures

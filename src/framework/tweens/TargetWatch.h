@@ -1,0 +1,51 @@
+#pragma once
+// Sits on every object a flat transform animation writes and counts the times any such object
+// leaves the active hierarchy or is destroyed, so the step need not ask every frame whether each
+// target still lives and shows: an animation that has not seen the latest count checks its target
+// at its next write (writing nothing to a dead one, stopping on a hidden one). One watch per
+// object; a copy of the object gets one of its own.
+//
+// What it cannot see: a transform swapped for another kind while an animation writes it (objects
+// swap theirs when they are built, before anything animates them).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace BaseFeatures {
+
+class TargetWatch : public platform::Component {
+  public:
+    static void Ensure(platform::GameObject& object);
+    // Starts at 1, so a track that saw 0 checks at once.
+    static std::uint32_t ChangeCount() { return changeCount_; }
+
+    TargetWatch() = default;
+    TargetWatch(const TargetWatch&) = delete;
+    TargetWatch& operator=(const TargetWatch&) = delete;
+    ~TargetWatch() override;
+
+    std::unique_ptr<platform::Component> Clone() const override {
+        return std::make_unique<TargetWatch>();
+    }
+
+  protected:
+    void Awake() override { Record(gameObject()); }
+    void OnDisable() override { ++changeCount_; }
+    // Also after OnDisable: an object destroyed while hidden reports no second disable.
+    void OnDestroy() override { ++changeCount_; }
+
+  private:
+    void Record(const platform::GameObject& object);
+
+    inline static std::uint32_t changeCount_ = 1;
+    // By the registry slot of each watched object, the generation it was watched in: Play asks
+    // here instead of searching the object's components.
+    inline static std::vector<std::uint32_t> watched_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+}  // namespace BaseFeatures

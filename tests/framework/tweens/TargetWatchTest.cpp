@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "framework/tweens/AnimationExtensions.h"
+#include "framework/tweens/PresetCurves.h"
+#include "framework/tweens/TargetWatch.h"
+#include "framework/tweens/TweenWorld.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+using BaseFeatures::AnimationExtensions;
+using BaseFeatures::PresetCurves;
+using platform::GameObject;
+
+// Hidden by a callback earlier in the same run: the move must not write its target once more.
+TEST(TargetWatch, ATargetHiddenDuringTheRunStopsItsMoveBeforeItWrites) {
+    qf::test::TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    auto hider = qf::test::MakeRecording(1, 0.0f);  // completes on its second step
+    hider->OnComplete([o] { o->SetActive(false); });
+    hider->Play();
+    auto move = AnimationExtensions::DOMove(o->transform(), {0, 0, 0}, {64, 0, 0});
+    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    move->Play();
+    world.StepFrames(1);
+    const glm::vec3 before = o->transform().Position();
+    world.StepFrames(1);
+    EXPECT_FALSE(move->IsPlaying());
+    EXPECT_EQ(o->transform().Position(), before);
+}
+
+TEST(TargetWatch, ATargetHiddenAndShownBetweenFramesKeepsItsAnimationPlaying) {
+    qf::test::TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    auto scale = AnimationExtensions::DOScale(o->transform(), {1, 1, 1}, {3, 3, 3});
+    scale->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    scale->Play();
+    world.StepFrames(32);
+    o->SetActive(false);
+    o->SetActive(true);
+    world.StepFrames(32);
+    EXPECT_TRUE(qf::test::Near(o->transform().LocalScale(), {3, 3, 3}));
+}
+
+TEST(TargetWatch, ATargetDestroyedWhileHiddenIsNeverWrittenAgain) {
+    qf::test::TweenWorld world;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    GameObject* other = GameObject::Create("other");
+    bool done = false;
+    auto move = AnimationExtensions::DOMove(child->transform(), {}, {1, 1, 1});
+    move->SetDuration(0.5f).OnComplete([&] { done = true; });
+    move->Play();
+    // A second target keeps the watches' count moving while the first lies dead.
+    auto alive = AnimationExtensions::DOMove(other->transform(), {}, {2, 2, 2});
+    alive->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    alive->Play();
+    world.StepFrames(3);
+    GameObject::Destroy(child);  // destroyed at the end of the frame, still active until then
+    world.StepFrames(1);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(done) << "the timeline of a dead target runs on to its end";
+    EXPECT_TRUE(qf::test::Near(other->transform().Position(), {2, 2, 2}));
+}
+
+TEST(TargetWatch, IsAddedOncePerObjectAndCopiedWithIt) {
+    qf::test::TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    for (int i = 0; i < 3; ++i) AnimationExtensions::DOMove(o->transform(), {}, {1, 1, 1})->Play();
+    EXPECT_EQ(o->GetComponents<BaseFeatures::TargetWatch>().size(), 1u);
+    GameObject* copy = GameObject::Instantiate(*o);
+    EXPECT_EQ(copy->GetComponents<BaseFeatures::TargetWatch>().size(), 1u);
+    EXPECT_FALSE(world.Logged("cannot be copied"));
+}
+
+}  // namespace

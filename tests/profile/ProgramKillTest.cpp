@@ -1,0 +1,31 @@
+// The real program killed with SIGKILL at random moments while it writes the profile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "profile/KillHarness.h"
+
+namespace qf::test {
+namespace {
+
+TEST(ProgramKill, AThousandKillsLeaveAWholeProfileHoldingValuesFromBeforeOrAfter) {
+    const auto work =
+        std::filesystem::temp_directory_path() / ("qf-kill-test-" + std::to_string(::getpid()));
+    const killrun::KillDriver driver = killrun::ProfileBootDriver(QF_PROGRAM_PATH, work);
+    killrun::KillOptions options;
+    options.kills = 1000;
+    const killrun::KillReport report = killrun::RunKills(QF_PROGRAM_PATH, driver, options);
+    std::filesystem::remove_all(work);
+
+    std::string problems;
+    for (const std::string& p : report.problems) problems += "\n  " + p;
+    EXPECT_TRUE(report.problems.empty()) << problems;
+    EXPECT_EQ(report.kills, 1000);
+    // Kills fell on both sides of the writes, so both outcomes were really checked.
+    EXPECT_GT(report.asBefore, 0);
+    EXPECT_GT(report.asAfter, 0);
+    std::printf("%d kills: %d as before, %d as after, %d in between\n", report.kills,
+                report.asBefore, report.asAfter, report.between);
+}
+
+}  // namespace
+}  // namespace qf::test
