@@ -36,6 +36,7 @@ const Color kDim{0.03f, 0.04f, 0.1f, 0.78f};
 const Color kTextSoft{0.79f, 0.8f, 0.95f, 1};
 const Color kGold{1.0f, 0.78f, 0.24f, 1};
 const Color kDanger{1.0f, 0.3f, 0.37f, 1};
+const Color kInk{0.08f, 0.09f, 0.2f, 1};
 
 platform::render::SpritePtr Art(const std::string& address) {
     auto sprite = std::dynamic_pointer_cast<platform::render::Sprite>(
@@ -199,7 +200,8 @@ void BuildGameOver(Transform& canvas) {
     fillImage->SetFillMethod(Image::FillMethod::Radial360);
     fillImage->SetFillOrigin(2);
     GameObject* count = Node("Text", clock->transform(), kCentre, {0, -6}, {240, 200});
-    AddLabel(*count, "5", 150, Color::White());
+    // Dark on the light face, so the count reads over the red fill and the white alike.
+    AddLabel(*count, "5", 150, kInk);
     AddButton("btnRevive", card->transform(), {0, -250}, {640, 190}, "UI/ButtonGreen",
               "\u25B6  REVIVE", 66);
     AddButton("btnNoThanks", card->transform(), {0, -440}, {440, 120}, "UI/ButtonGrey", "No thanks",
@@ -215,10 +217,10 @@ void BuildVictory(Transform& canvas) {
     Label("txtTitle", popup->transform(), {0, 560}, {1000, 200}, "VICTORY!", 170, kGold);
     Label("txtMessage", popup->transform(), {0, 420}, {1000, 80}, "The enemy is down", 54,
           kTextSoft);
-    GameObject* ring = Node("imgRing", popup->transform(), kCentre, {0, 80}, {470, 470});
-    AddImage(*ring, Content::kHudPortraitRingAddress);
     GameObject* enemy = Node("imgEnemy", popup->transform(), kCentre, {0, 90}, {390, 390});
     AddImage(*enemy, Content::EnemyPortraitAddress(0));
+    GameObject* ring = Node("imgRing", popup->transform(), kCentre, {0, 80}, {470, 470});
+    AddImage(*ring, Content::kHudPortraitRingAddress);
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Node("imgStar", popup->transform(), kCentre,
                                 {(i - 1) * 200.0f, i == 1 ? -330.0f : -295.0f}, {170, 170});
