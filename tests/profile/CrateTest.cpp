@@ -191,6 +191,9 @@ struct ZoneChange {
     std::int64_t before;
     std::int64_t after;
 };
+void PrintTo(const ZoneChange& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CrateZoneChange : public ProfileFixture, public ::testing::WithParamInterface<ZoneChange> {};
 

@@ -62,6 +62,9 @@ struct DamageCase {
     const char* message = "";  // what the player is told
     std::function<void(const Scene&, const Dump& after)> check;
 };
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 void Put(const Scene& s, const std::string& sql) {
     RawProfile(s.file).Run(sql);
