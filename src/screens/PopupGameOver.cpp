@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "profile/DataManager.h"
 #include "screens/PanelGameplay.h"
+#include "screens/elements/PopIn.h"
 #include "services/AdsManager.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -53,6 +54,9 @@ void PopupGameOver::Active() {
     SetShown(_txtCount.Get(), true);
     SetShown(_btnNoThanks.Get(), false);
     videoShowing_ = false;
+    if (platform::Transform* card =
+            TransformExtensions::FindDeepChilds(&panel->transform(), "imgCard"))
+        PopIn(*card);
 
     platform::ObjectRef<platform::ui::Button> noThanks = _btnNoThanks;
     noThanksTimer_ = AnimationExtensions::DOSchedule(

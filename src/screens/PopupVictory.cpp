@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "profile/DataManager.h"
 #include "screens/PanelGameplay.h"
+#include "screens/elements/PopIn.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -35,6 +36,9 @@ void PopupVictory::Active() {
     }
     shown_ = true;
     panel->SetActive(true);
+    if (platform::Transform* title =
+            TransformExtensions::FindDeepChilds(&panel->transform(), "txtTitle"))
+        PopIn(*title);
     if (platform::ui::Image* portrait = imgEnemy_.Get()) {
         if (platform::ui::Image* shown = _controller.ImgIconEnemy.Get())
             portrait->SetSprite(shown->sprite());
