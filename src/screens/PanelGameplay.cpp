@@ -52,23 +52,30 @@ void PanelGameplay::FindWidgets() {
 
 // The controls' press and release go straight to the player's entry points.
 void PanelGameplay::BindControls() {
-    using Input = Interfaces::IPlayerInput;
-    const auto bind = [this](HudControl which, void (Input::*press)(), void (Input::*release)()) {
+    using Call = std::function<void(Interfaces::IPlayerInput&)>;
+    const auto forward = [this](Call call) {
+        return [this, call = std::move(call)] {
+            if (player_) call(*player_);
+        };
+    };
+    const auto bind = [&](HudControl which, Call press, Call release) {
         HoldControl* control = Control(which);
         if (!control) return;
-        control->onPress.AddPersistentListener([this, press] {
-            if (player_) (player_->*press)();
-        });
-        if (!release) return;
-        control->onRelease.AddPersistentListener([this, release] {
-            if (player_) (player_->*release)();
-        });
+        control->onPress.AddPersistentListener(forward(std::move(press)));
+        if (release) control->onRelease.AddPersistentListener(forward(std::move(release)));
     };
-    bind(HudControl::AttackLeft, &Input::OnHoldHandLeft, &Input::OnReleaseHandLeft);
-    bind(HudControl::AttackRight, &Input::OnHoldHandRight, &Input::OnReleaseHandRight);
-    bind(HudControl::DodgeLeft, &Input::OnDodgeLeft, nullptr);
-    bind(HudControl::DodgeRight, &Input::OnDodgeRight, nullptr);
-    bind(HudControl::Defense, &Input::OnDefense, nullptr);
+    bind(
+        HudControl::AttackLeft, [](auto& p) { p.OnHoldHandLeft(); },
+        [](auto& p) { p.OnReleaseHandLeft(); });
+    bind(
+        HudControl::AttackRight, [](auto& p) { p.OnHoldHandRight(); },
+        [](auto& p) { p.OnReleaseHandRight(); });
+    bind(
+        HudControl::DodgeLeft, [](auto& p) { p.OnDodgeLeft(); }, nullptr);
+    bind(
+        HudControl::DodgeRight, [](auto& p) { p.OnDodgeRight(); }, nullptr);
+    bind(
+        HudControl::Defense, [](auto& p) { p.OnDefense(); }, nullptr);
 }
 
 void PanelGameplay::Start() {

@@ -19,17 +19,15 @@ void HoldControl::OnPointerDown(platform::ui::PointerEventData& e) {
 
 void HoldControl::OnPointerUp(platform::ui::PointerEventData& e) {
     if (e.pointerId != pointer_) return;
-    Release();
-}
-
-void HoldControl::Release() {
     pointer_ = kNoPointer;
     onRelease.Invoke();
 }
 
-// A hidden control cannot be lifted from, so its hold ends with it.
+// A hidden control never gets its finger's lift, so it forgets the hold (or no press would
+// count after it comes back). It reports nothing: it may be going away with the whole scene,
+// the fighter it would tell included.
 void HoldControl::OnDisable() {
-    if (Held()) Release();
+    pointer_ = kNoPointer;
 }
 
 void HoldControl::StartCooldown(float duration) {

@@ -34,7 +34,6 @@ class HoldControl : public platform::Component,
 
   private:
     static constexpr int kNoPointer = -1;
-    void Release();
     void SetTouchable(bool value);
 
     platform::ObjectRef<platform::ui::Image> image_;

@@ -48,9 +48,14 @@ TEST_F(HoldControlTest, ASecondFingerNeitherPressesAgainNorEndsTheFirstOnesHold)
     EXPECT_EQ(releases, 1);
 }
 
-TEST_F(HoldControlTest, AControlHiddenWhileHeldReleases) {
+TEST_F(HoldControlTest, AControlHiddenWhileHeldTakesANewPressWhenShownAgain) {
     Down(at);
     control->gameObject().SetActive(false);
+    Up(at);
+    control->gameObject().SetActive(true);
+    Down(at);
+    EXPECT_EQ(presses, 2);
+    Up(at);
     EXPECT_EQ(releases, 1);
 }
 
@@ -68,6 +73,7 @@ TEST_F(HoldControlTest, ACooldownBlocksTouchesAndFillsTheImageBackUp) {
     EXPECT_EQ(image->fillAmount(), 1.0f);
     Down(at);
     EXPECT_EQ(presses, 1);
+    Up(at);
 }
 
 TEST_F(HoldControlTest, ANewCooldownReplacesTheRunningOne) {
