@@ -2,18 +2,13 @@
 # part builds the canvas with the art, and a preview program shows it with sample values.
 target_link_libraries(qf_screens PUBLIC qf_services qf_framework_audio qf_extensions)
 
-# The battle canvas's contents, built with the names the battle panel finds.
-add_library(qf_scene_hud STATIC ${CMAKE_SOURCE_DIR}/src/scenes/GameplayHud.cpp)
-target_include_directories(qf_scene_hud PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(qf_scene_hud PUBLIC qf_screens qf_content_art qf_content_items PRIVATE qf_warnings)
+# The battle canvas's contents (src/scenes/GameplayHud.cpp, part of the scene library) draw
+# with the art and name the roster's portraits.
+target_link_libraries(qf_scenes PUBLIC qf_content_art qf_content_items)
 
 # The HUD on its own with sample values: quorvane-hud --scene HudFight|HudGameOver|HudVictory
 add_executable(quorvane-hud ${CMAKE_SOURCE_DIR}/src/scenes/GameplayHudPreview/main.cpp)
-target_link_libraries(quorvane-hud PRIVATE qf_scene_hud qf_app qf_sdk qf_warnings)
-
-if(QF_BUILD_TESTS)
-  target_link_libraries(test_screens PRIVATE qf_scene_hud)
-endif()
+target_link_libraries(quorvane-hud PRIVATE qf_scenes qf_app qf_sdk qf_warnings)
 
 # The HUD's photographs run apart from the other screen tests: they need the preview program
 # and take the virtual display lock the other render tests take.
@@ -23,7 +18,7 @@ if(QF_BUILD_TESTS)
   set_target_properties(test_screens PROPERTIES SOURCES "${qf_screens_test_srcs}")
 
   add_executable(test_render_hud ${CMAKE_SOURCE_DIR}/tests/screens/render/HudScreenshotTest.cpp)
-  target_link_libraries(test_render_hud PRIVATE qf_scene_hud qf_app qf_test_support
+  target_link_libraries(test_render_hud PRIVATE qf_scenes qf_app qf_test_support
                         GTest::gmock_main qf_warnings)
   target_include_directories(test_render_hud PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_render_hud PRIVATE QF_HUD_PROGRAM="$<TARGET_FILE:quorvane-hud>")

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/art/ArtAssets.h"
+#include "content/art/HudArt.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -71,11 +73,10 @@ class HudFixture : public ::testing::Test {
     void SetUp() override {
         platform::render::Screen::SetSize(540, 960);
         platform::input::Input::Reset();
-        static const bool artRegistered = [] {
+        // Other fixtures in this program empty the catalogue; the art goes back in when missing.
+        if (!platform::assets::AssetCatalogue::Instance().Has(
+                QuorvaneFighter::Content::kHudReticleAddress))
             QuorvaneFighter::Content::RegisterArt();
-            return true;
-        }();
-        (void)artRegistered;
         world.BuildScene("Loading", [this] {
             platform::GameObject::Create("AdsManager")
                 ->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(sdk);

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "content/art/ArtAssets.h"
+#include "content/art/HudArt.h"
 #include "platform/app/Screenshot.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
@@ -76,11 +78,10 @@ class HudScreenshot : public ::testing::Test {
         image_ = &shot.image;
         // The same canvas laid out headless at the window's size, fight widgets faded in.
         platform::render::Screen::SetSize(kWidth, kHeight);
-        static const bool registered = [] {
+        // Other fixtures in this program empty the catalogue; the art goes back in when missing.
+        if (!platform::assets::AssetCatalogue::Instance().Has(
+                QuorvaneFighter::Content::kHudReticleAddress))
             QuorvaneFighter::Content::RegisterArt();
-            return true;
-        }();
-        (void)registered;
         world_.BuildScene("Hud", [this] {
             canvas_ = platform::ui::NewUiObject("CanvasGamePlay", nullptr);
             canvas_->AddComponent<platform::ui::Canvas>();
