@@ -4,7 +4,7 @@ target_link_libraries(qf_screens PUBLIC qf_services qf_framework_audio qf_extens
 
 # The battle canvas's contents (src/scenes/GameplayHud.cpp, part of the scene library) draw
 # with the art and name the roster's portraits.
-target_link_libraries(qf_scenes PUBLIC qf_content_art qf_content_items)
+target_link_libraries(qf_scenes PUBLIC qf_content_items)
 
 # The HUD on its own with sample values: quorvane-hud --scene HudFight|HudGameOver|HudVictory
 add_executable(quorvane-hud ${CMAKE_SOURCE_DIR}/src/scenes/GameplayHudPreview/main.cpp)
