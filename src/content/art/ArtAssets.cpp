@@ -3,6 +3,7 @@
 #include "content/art/ArmourTextures.h"
 #include "content/art/CurrencyIcons.h"
 #include "content/art/EnemyPortraits.h"
+#include "content/art/HudArt.h"
 #include "content/art/ItemIcons.h"
 #include "content/art/RankFrames.h"
 #include "content/art/SpinDial.h"
@@ -85,6 +86,7 @@ std::vector<ArtPiece> ArtPieces() {
 
     for (std::size_t i = 0; i < kEnemyRoster.size(); ++i)
         pieces.push_back({EnemyPortraitAddress(i), [i] { return DrawEnemyPortrait(i); }});
+    for (const HudPiece& piece : HudPieces()) pieces.push_back({piece.address, piece.draw});
 
     for (ItemIdentifier id : items) {
         if (HasArmourTexture(id))

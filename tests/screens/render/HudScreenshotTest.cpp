@@ -1,0 +1,155 @@
+// Photographs of the battle HUD and both popups, taken by the HUD's preview program in a window
+// under Xvfb (Mesa's software GL), checked where the headless layout puts each widget.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/art/ArtAssets.h"
+#include "content/art/HudArt.h"
+#include "platform/app/Screenshot.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/UiFactory.h"
+#include "scenes/GameplayHud.h"
+#include "support/HeadlessWorld.h"
+
+#ifndef QF_HUD_PROGRAM
+#error "the build passes the preview program's path"
+#endif
+
+namespace qf::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::app::RgbaImage;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Shot {
+    RgbaImage image;
+    std::string skipReason;
+    std::string failure;
+};
+
+Shot TakeShot(const std::string& scene, double at) {
+    Shot shot;
+    if (std::system("command -v xvfb-run > /dev/null 2>&1 && command -v Xvfb > /dev/null 2>&1") !=
+        0) {
+        shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
+        return shot;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("qf-hud-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path png = dir / (scene + ".png");
+    const std::string command =
+        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" '" +
+        std::string(QF_HUD_PROGRAM) + "' --no-sound --scene " + scene + " --window " +
+        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --screenshot '" + png.string() +
+        "' --at " + std::to_string(at) + " > '" + (dir / "log.txt").string() + "' 2>&1";
+    const int code = std::system(command.c_str());
+    if (code != 0 || !fs::exists(png)) {
+        shot.failure = "the program exited with " + std::to_string(code) + "; see " +
+                       (dir / "log.txt").string();
+        return shot;
+    }
+    shot.image = platform::app::ReadPng(png);
+    fs::remove_all(dir);
+    return shot;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+class HudScreenshot : public ::testing::Test {
+  protected:
+    void Check(const Shot& shot) {
+        if (!shot.skipReason.empty()) GTEST_SKIP() << shot.skipReason;
+        ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+        ASSERT_EQ(shot.image.width, kWidth);
+        ASSERT_EQ(shot.image.height, kHeight);
+        image_ = &shot.image;
+        // The same canvas laid out headless at the window's size, fight widgets faded in.
+        platform::render::Screen::SetSize(kWidth, kHeight);
+        // Other fixtures in this program empty the catalogue; the art goes back in when missing.
+        if (!platform::assets::AssetCatalogue::Instance().Has(
+                QuorvaneFighter::Content::kHudReticleAddress))
+            QuorvaneFighter::Content::RegisterArt();
+        world_.BuildScene("Hud", [this] {
+            canvas_ = platform::ui::NewUiObject("CanvasGamePlay", nullptr);
+            canvas_->AddComponent<platform::ui::Canvas>();
+            canvas_->SetActive(false);
+            QuorvaneFighter::Scenes::BuildGameplayHud(canvas_->transform());
+        });
+        canvas_->SetActive(true);
+        world_.StepSeconds(2.5f);
+    }
+
+    // The pixel at a point of a widget, by fractions of its rectangle (origin bottom-left).
+    Rgb At(const char* path, float fx, float fy) const {
+        platform::Transform* t = canvas_->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        if (!t) return {};
+        const platform::ui::Rect r =
+            platform::ui::ScreenRect(platform::ui::RectOf(t->gameObject()));
+        const int x = std::clamp(static_cast<int>(r.x + fx * r.width), 0, kWidth - 1);
+        const int y =
+            std::clamp(kHeight - 1 - static_cast<int>(r.y + fy * r.height), 0, kHeight - 1);
+        const std::uint8_t* p = image_->At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    HeadlessWorld world_;
+    const RgbaImage* image_ = nullptr;
+    platform::GameObject* canvas_ = nullptr;
+};
+
+void ExpectGreen(Rgb c, const char* what) {
+    EXPECT_GT(c.g, c.r + 40) << what;
+    EXPECT_GT(c.g, c.b + 40) << what;
+}
+
+TEST_F(HudScreenshot, TheFightShowsBothBarsTheTrailAndACoolingDodge) {
+    static const Shot shot = TakeShot("HudFight", 2.7);
+    Check(shot);
+    const Rgb enemy = At("PanelPlaying/HealthBar/EnemyHealthBar", 0.3f, 0.5f);
+    EXPECT_GT(enemy.r, enemy.g + 80) << "enemy fill";
+    EXPECT_GT(enemy.r, enemy.b + 60) << "enemy fill";
+    const Rgb trail = At("PanelPlaying/HealthBar/EnemyHealthBar", 0.85f, 0.5f);
+    EXPECT_GT(std::min({trail.r, trail.g, trail.b}), 150) << "the pale trail still holds the hit";
+    ExpectGreen(At("PanelPlaying/HealthBar/PlayerHealthBar", 0.5f, 0.5f), "player fill");
+    const Rgb cooled = At("PanelPlaying/ControlButtons/btnDodgeLeft", 0.2f, 0.5f);
+    EXPECT_LT(std::max({cooled.r, cooled.g, cooled.b}), 90)
+        << "the well shows where it has not refilled";
+    const Rgb ready = At("PanelPlaying/ControlButtons/btnDodgeRight", 0.2f, 0.5f);
+    EXPECT_GT(ready.b, ready.r + 40) << "a ready dodge is blue all round";
+}
+
+TEST_F(HudScreenshot, TheDefeatOffersTheReviveAndLaterNoThanks) {
+    static const Shot shot = TakeShot("HudGameOver", 4.0);
+    Check(shot);
+    ExpectGreen(At("PopupGameOver/imgCard/btnRevive", 0.5f, 0.3f), "revive button");
+    const Rgb noThanks = At("PopupGameOver/imgCard/btnNoThanks", 0.15f, 0.3f);
+    EXPECT_NEAR(noThanks.r, noThanks.g, 20) << "grey no-thanks button";
+    EXPECT_GT(noThanks.r, 80) << "grey no-thanks button";
+    const Rgb fill = At("PopupGameOver/imgCard/imgClock", 0.62f, 0.62f);
+    EXPECT_GT(fill.r, fill.g + 80) << "the clock's red still covers the first quarter";
+}
+
+TEST_F(HudScreenshot, TheVictoryHasItsButtonHome) {
+    static const Shot shot = TakeShot("HudVictory", 2.0);
+    Check(shot);
+    ExpectGreen(At("PopupVictory/btnContinue", 0.5f, 0.3f), "continue button");
+    const Rgb corner = At("PopupVictory", 0.02f, 0.98f);
+    EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 50) << "the arena dimmed behind";
+}
+
+}  // namespace
+}  // namespace qf::test
