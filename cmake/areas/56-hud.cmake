@@ -8,7 +8,7 @@ target_link_libraries(qf_scenes PUBLIC qf_content_items)
 
 # The HUD on its own with sample values: quorvane-hud --scene HudFight|HudGameOver|HudVictory
 add_executable(quorvane-hud ${CMAKE_SOURCE_DIR}/src/scenes/GameplayHudPreview/main.cpp)
-target_link_libraries(quorvane-hud PRIVATE qf_scenes qf_app qf_sdk qf_warnings)
+target_link_libraries(quorvane-hud PRIVATE qf_scenes qf_shell qf_app qf_sdk qf_warnings)
 
 # The HUD's photographs run apart from the other screen tests: they need the preview program
 # and take the virtual display lock the other render tests take.

@@ -3,8 +3,8 @@
 // equipped item; the families decide the animation an attack plays and what its strike does.
 #include "combat/CombatEnums.h"
 #include "combat/IWeaponCallback.h"
-#include "profile/definitions/AudioId.h"
 #include "platform/core/Component.h"
+#include "profile/definitions/AudioId.h"
 
 namespace QuorvaneFighter::Scripts::Gameplay::Weapons {
 

@@ -26,6 +26,7 @@
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
 #include "services/AdsManager.h"
+#include "shell/GameCommandLine.h"
 
 namespace {
 
@@ -203,17 +204,21 @@ void BuildPreview(Show show) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::ParseCommandLine(args);
+    const app::AppInfo info{"Quorvane Fighter: battle screen preview", "quorvane-hud",
+                            "quorvane-fighter", "The battle HUD over a painted arena."};
+    const QuorvaneFighter::Shell::GameCommandLine parsed =
+        QuorvaneFighter::Shell::ParseGameCommandLine(args, info);
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "quorvane-hud: %s\n\n%s", parsed.error.c_str(), app::Usage().c_str());
+        std::fprintf(stderr, "quorvane-hud: %s\n\n%s", parsed.error.c_str(),
+                     QuorvaneFighter::Shell::GameUsage(info).c_str());
         return 2;
     }
-    const app::LaunchOptions& options = parsed.options;
+    const app::LaunchOptions& options = parsed.runner;
     if (options.help) {
-        std::fputs(app::Usage().c_str(), stdout);
+        std::fputs(QuorvaneFighter::Shell::GameUsage(info).c_str(), stdout);
         return 0;
     }
-    const std::string scene = options.scene.empty() ? "HudFight" : options.scene;
+    const std::string scene = parsed.game.scene.empty() ? "HudFight" : parsed.game.scene;
     if (scene != "HudFight" && scene != "HudGameOver" && scene != "HudVictory") {
         std::fprintf(stderr, "quorvane-hud: no scene '%s' (HudFight, HudGameOver, HudVictory)\n",
                      scene.c_str());
@@ -221,7 +226,7 @@ int main(int argc, char** argv) {
     }
     Engine engine;
     Content::RegisterArt();
-    const auto ads = sdk::MakeRewardedVideo(options.ads);
+    const auto ads = sdk::MakeRewardedVideo(parsed.game.ads);
     engine.RegisterScene("HudFight", [] { BuildPreview(Show::Fight); });
     engine.RegisterScene("HudGameOver", [] { BuildPreview(Show::GameOver); });
     engine.RegisterScene("HudVictory", [] { BuildPreview(Show::Victory); });
