@@ -16,8 +16,10 @@ else()
 endif()
 
 add_executable(quorvane-popups ${CMAKE_SOURCE_DIR}/src/scenes/preview/main.cpp)
-target_link_libraries(quorvane-popups PRIVATE qf_scenes qf_app qf_warnings)
+target_link_libraries(quorvane-popups PRIVATE qf_scenes qf_content_audio qf_app qf_warnings)
+add_dependencies(quorvane-popups qf_audio_assets)
 
 if(TARGET test_screens)
   target_link_libraries(test_screens PRIVATE qf_scenes)
 endif()
+add_dependencies(quorvane-popups qf_assets_copy)

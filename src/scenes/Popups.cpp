@@ -83,11 +83,12 @@ Text* Label(const std::string& name, Transform& parent, glm::vec2 centre, glm::v
 }
 
 Button* PushButton(const std::string& name, Transform& parent, glm::vec2 centre, glm::vec2 size,
-                   const render::SpritePtr& sprite, std::string caption, float fontSize = 60) {
+                   const render::SpritePtr& sprite, std::string caption, float fontSize = 60,
+                   float captionShift = 0) {
     GameObject* o = At(name, parent, centre, size);
     Picture(o, sprite, true);
     auto* button = o->AddComponent<Button>();
-    Label("txtLabel", o->transform(), {0, 8}, size, std::move(caption), fontSize);
+    Label("txtLabel", o->transform(), {captionShift, 8}, size, std::move(caption), fontSize);
     return button;
 }
 
@@ -220,22 +221,25 @@ GameObject* Shop(Transform& canvas, const Art& art) {
     Place(RectOf(*content), {0.5f, 1}, {0, 0}, {1080, 1720}, {0.5f, 1});
 
     GameObject* logo = At("Logo", content->transform(), {0, 620}, {960, 420});
-    Picture(logo, art.card, true)->SetColor(Hex(Palette::kGold));
+    Picture(logo, art.card, true);
     Picture(At("imgGoldPile", logo->transform(), {-300, 0}, {240, 240}), art.gold);
     Picture(At("imgGemPile", logo->transform(), {300, 0}, {200, 200}), art.gem);
     Label("txtLogo", logo->transform(), {0, 40}, {420, 120}, "金币商店", 76, Palette::kOutline);
-    Label("txtSlogan", logo->transform(), {0, -70}, {440, 80}, "看视频，领金币", 44,
-          Palette::kOutline, false);
+    Label("txtSlogan", logo->transform(), {0, -100}, {440, 80}, "看视频，领金币", 44,
+          Palette::kGold, false);
 
     GameObject* offer = At("PanelSpecialOffer", content->transform(), {0, 40}, {960, 640});
     Picture(offer, art.panel, true);
     Label("txtOffer", offer->transform(), {0, 250}, {800, 90}, "特别优惠", 60, Palette::kGold);
     GameObject* item = At("ShopItem_FreeGold", offer->transform(), {0, -40}, {520, 460});
     Picture(item, art.card, true);
-    Picture(At("Icon", item->transform(), {0, 90}, {190, 190}), art.gold);
-    Label("TxtQuantity", item->transform(), {0, -40}, {400, 80}, "", 64, Palette::kOutline);
+    Picture(At("Icon", item->transform(), {0, 110}, {170, 170}), art.gold);
+    Label("TxtQuantity", item->transform(), {0, 0}, {400, 72}, "", 64, Palette::kOutline);
     Button* buy = PushButton("BtnBuy", item->transform(), {0, -160}, {400, 130}, art.green,
                              "免费 · 看视频", 48);
+
+    Label("txtComingSoon", content->transform(), {0, -440}, {900, 70}, "更多商品，敬请期待", 42,
+          Palette::kTextSoft, false);
 
     GameObject* closeObject = At("btnClose", root->transform(), {460, 860}, {112, 112});
     Picture(closeObject, art.close);
@@ -262,12 +266,12 @@ void PopupNotice(Transform& canvas, const Art& art, GameObject* shop) {
     Label("txtDetail", container, {0, 130}, {800, 120}, "金币不够！", 64);
     Label("txtAdvice", container, {0, 30}, {800, 70}, "去商店看看吧", 42, Palette::kTextSoft,
           false);
-    Button* gold = PushButton("btnShopGold", container, {0, -170}, {520, 150}, art.green,
-                              "前往商店", 60);
-    Picture(At("imgGold", gold->transform(), {-200, 8}, {90, 90}), art.gold);
-    Button* gem = PushButton("btnShopGem", container, {0, -170}, {520, 150}, art.cyan,
-                             "前往商店", 60);
-    Picture(At("imgGem", gem->transform(), {-200, 8}, {90, 90}), art.gem);
+    Button* gold = PushButton("btnShopGold", container, {0, -170}, {560, 150}, art.green,
+                              "前往商店", 60, 40);
+    Picture(At("imgGold", gold->transform(), {-190, 8}, {96, 96}), art.gold);
+    Button* gem = PushButton("btnShopGem", container, {0, -170}, {560, 150}, art.cyan,
+                             "前往商店", 60, 40);
+    Picture(At("imgGem", gem->transform(), {-190, 8}, {96, 96}), art.gem);
     gem->gameObject().SetActive(false);
     GameObject* closeObject = At("btnClose", container, {400, 330}, {112, 112});
     Picture(closeObject, art.close);

@@ -107,8 +107,10 @@ void PopupDailyReward::BuildCalendar() {
         if (auto* t = ui.txtGold.Get()) t->SetText(std::to_string(p.Gold));
         if (auto* t = ui.txtGem.Get()) t->SetText(std::to_string(p.Gem));
         if (auto* t = ui.txtFragment.Get()) t->SetText(std::to_string(p.Fragment));
-        if (auto* image = ui.imgItem.Get(); image && data) {
-            image->SetSprite(data->Weapon(p.ItemKey).Icon);
+        if (auto* image = ui.imgItem.Get()) {
+            // Without its icon (the item table did not load) the place stays empty, not white.
+            image->SetSprite(data ? data->Weapon(p.ItemKey).Icon : nullptr);
+            image->SetEnabled(image->sprite() != nullptr);
         }
         if (auto* t = TransformExtensions::FindDeepChilds<platform::ui::Text>(day, "txtDay")) {
             t->SetText(fmt::format("第{0}天", i));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/art/ArtAssets.h"
+#include "content/audio/AudioAssets.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     }
     assets::AssetCatalogue::Instance().SetRoot(assets::AssetCatalogue::DefaultRoot());
     QuorvaneFighter::Content::RegisterArt();
+    QuorvaneFighter::Content::RegisterAudioAssets();
     QuorvaneFighter::Scripts::RegisterItemAssets();
 
     const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(options.ads);
