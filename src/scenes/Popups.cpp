@@ -218,9 +218,9 @@ GameObject* Shop(Transform& canvas, const Art& art) {
     view->AddComponent<RectMask2D>();
     view->AddComponent<Image>()->SetColor(Hex(Palette::kBase, 0.0f));
     GameObject* content = NewUiObject("Content", &view->transform());
-    Place(RectOf(*content), {0.5f, 1}, {0, 0}, {1080, 1720}, {0.5f, 1});
+    Place(RectOf(*content), {0.5f, 1}, {0, 0}, {1080, 1900}, {0.5f, 1});
 
-    GameObject* logo = At("Logo", content->transform(), {0, 620}, {960, 420});
+    GameObject* logo = At("Logo", content->transform(), {0, 710}, {960, 420});
     Picture(logo, art.card, true);
     Picture(At("imgGoldPile", logo->transform(), {-300, 0}, {240, 240}), art.gold);
     Picture(At("imgGemPile", logo->transform(), {300, 0}, {200, 200}), art.gem);
@@ -228,7 +228,7 @@ GameObject* Shop(Transform& canvas, const Art& art) {
     Label("txtSlogan", logo->transform(), {0, -100}, {440, 80}, "看视频，领金币", 44,
           Palette::kGold, false);
 
-    GameObject* offer = At("PanelSpecialOffer", content->transform(), {0, 40}, {960, 640});
+    GameObject* offer = At("PanelSpecialOffer", content->transform(), {0, 130}, {960, 640});
     Picture(offer, art.panel, true);
     Label("txtOffer", offer->transform(), {0, 250}, {800, 90}, "特别优惠", 60, Palette::kGold);
     GameObject* item = At("ShopItem_FreeGold", offer->transform(), {0, -40}, {520, 460});
@@ -238,7 +238,7 @@ GameObject* Shop(Transform& canvas, const Art& art) {
     Button* buy = PushButton("BtnBuy", item->transform(), {0, -160}, {400, 130}, art.green,
                              "免费 · 看视频", 48);
 
-    Label("txtComingSoon", content->transform(), {0, -440}, {900, 70}, "更多商品，敬请期待", 42,
+    Label("txtComingSoon", content->transform(), {0, -350}, {900, 70}, "更多商品，敬请期待", 42,
           Palette::kTextSoft, false);
 
     GameObject* closeObject = At("btnClose", root->transform(), {460, 860}, {112, 112});
