@@ -6,7 +6,7 @@ set(QF_APPLICATION_ID "com.quorvane.fighter" CACHE STRING "The application's id 
 target_compile_definitions(qf_sdk PRIVATE QF_STORE_LINK_PREFIX="${QF_STORE_LINK_PREFIX}"
                                           QF_APPLICATION_ID="${QF_APPLICATION_ID}")
 target_link_libraries(qf_sdk PUBLIC PkgConfig::SDL2)
-target_link_libraries(qf_screens PUBLIC qf_services qf_sdk qf_framework_audio)
+target_link_libraries(qf_screens PUBLIC qf_services qf_sdk)
 
 # The scene builders' folder; another area may have made its library already.
 if(NOT TARGET qf_scenes)
@@ -15,11 +15,8 @@ else()
   target_link_libraries(qf_scenes PUBLIC qf_screens qf_content_art)
 endif()
 
-add_executable(quorvane-popups ${CMAKE_SOURCE_DIR}/src/scenes/preview/main.cpp)
+add_executable(quorvane-popups ${CMAKE_SOURCE_DIR}/src/scenes/popups-preview/main.cpp)
 target_link_libraries(quorvane-popups PRIVATE qf_scenes qf_content_audio qf_app qf_warnings)
 add_dependencies(quorvane-popups qf_audio_assets)
 
-if(TARGET test_screens)
-  target_link_libraries(test_screens PRIVATE qf_scenes)
-endif()
 add_dependencies(quorvane-popups qf_assets_copy)

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/InventoryScene.h"
 #include "screens/PanelShop.h"
 #include "screens/PopupDailyReward.h"
 #include "screens/PopupNotEnough.h"
@@ -260,31 +261,6 @@ GameObject* Shop(Transform& canvas, const Art& art) {
     return root;
 }
 
-void PopupNotice(Transform& canvas, const Art& art, GameObject* shop) {
-    GameObject* root = PopupRoot(kPopupNoticeName, canvas);
-    Transform& container = Body(root->transform(), {900, 760}, art, "提示")->transform();
-    Label("txtDetail", container, {0, 130}, {800, 120}, "金币不够！", 64);
-    Label("txtAdvice", container, {0, 30}, {800, 70}, "去商店看看吧", 42, Palette::kTextSoft,
-          false);
-    Button* gold = PushButton("btnShopGold", container, {0, -170}, {560, 150}, art.green,
-                              "前往商店", 60, 40);
-    Picture(At("imgGold", gold->transform(), {-190, 8}, {96, 96}), art.gold);
-    Button* gem = PushButton("btnShopGem", container, {0, -170}, {560, 150}, art.cyan,
-                             "前往商店", 60, 40);
-    Picture(At("imgGem", gem->transform(), {-190, 8}, {96, 96}), art.gem);
-    gem->gameObject().SetActive(false);
-    GameObject* closeObject = At("btnClose", container, {400, 330}, {112, 112});
-    Picture(closeObject, art.close);
-    auto* close = closeObject->AddComponent<Button>();
-
-    auto* popup = root->AddComponent<UI::PopupNotEnough>();
-    popup->Shop = ObjectRef<Transform>(&shop->transform());
-    ObjectRef<UI::PopupNotEnough> target(popup);
-    close->onClick.AddPersistentListener([target] {
-        if (auto* p = target.Get()) p->OnDeActive(0);
-    });
-}
-
 }  // namespace
 
 void BuildHomePopups(Transform& homeCanvas) {
@@ -292,7 +268,11 @@ void BuildHomePopups(Transform& homeCanvas) {
     DailyReward(homeCanvas, art);
     PopupRate(homeCanvas, art);
     GameObject* shop = Shop(homeCanvas, art);
-    PopupNotice(homeCanvas, art, shop);
+    if (Transform* shortage = homeCanvas.Find(kShortagePopupName)) {
+        if (auto* popup = shortage->gameObject().GetComponent<UI::PopupNotEnough>()) {
+            popup->Shop = ObjectRef<Transform>(&shop->transform());
+        }
+    }
 }
 
 }  // namespace QuorvaneFighter::Scenes

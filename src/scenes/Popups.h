@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's popups and the shop, built under the home canvas, each inactive until
-// something opens it: "DailyReward", "PopupRate", "PanelShop" and "PopupNotice".
+// something opens it: "DailyReward", "PopupRate" and "PanelShop". The shortage popup comes with
+// the inventory's part of the scene; built before these, it is given the shop here.
 #include "platform/core/Transform.h"
 
 namespace QuorvaneFighter::Scenes {
@@ -8,7 +9,6 @@ namespace QuorvaneFighter::Scenes {
 inline constexpr const char* kDailyRewardName = "DailyReward";
 inline constexpr const char* kPopupRateName = "PopupRate";
 inline constexpr const char* kPanelShopName = "PanelShop";
-inline constexpr const char* kPopupNoticeName = "PopupNotice";
 
 void BuildHomePopups(platform::Transform& homeCanvas);
 

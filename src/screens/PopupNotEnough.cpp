@@ -26,23 +26,29 @@ void PopupNotEnough::Awake() {
     _btnShopGold =
         TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGold");
     _btnShopGem = TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGem");
+    // Optional: found without the search's log line when a scene has none.
+    if (platform::Transform* ok = _container->Find("btnOk")) {
+        _btnOk = ok->GetComponent<platform::ui::Button>();
+    }
     for (platform::ui::Button* b : {_btnShopGold.Get(), _btnShopGem.Get()}) {
         if (b) BaseFeatures::ButtonExtensions::SetAction(b, [this] { GotoShop(); });
     }
 }
 
-void PopupNotEnough::OnEnable() {
-    answered_ = false;
-    BasePanel::OnEnable();
-}
-
+// A second call while the popup shows belongs to the same showing, so it is answered once.
 void PopupNotEnough::Active(RewardType type) {
+    if (!gameObject().ActiveSelf()) answered_ = false;
     gameObject().SetActive(true);
     const bool gem = type == RewardType::GEM;
     if (!gem && type != RewardType::GOLD) return;
+    const bool hasShop = Shop.Get() != nullptr;
+    const auto show = [](platform::ui::Button* button, bool shown) {
+        if (button) button->gameObject().SetActive(shown);
+    };
     if (auto* t = _txtDetail.Get()) t->SetText(gem ? kGemText : kGoldText);
-    if (auto* b = _btnShopGem.Get()) b->gameObject().SetActive(gem);
-    if (auto* b = _btnShopGold.Get()) b->gameObject().SetActive(!gem);
+    show(_btnShopGem.Get(), gem && hasShop);
+    show(_btnShopGold.Get(), !gem && hasShop);
+    show(_btnOk.Get(), !hasShop);
 }
 
 void PopupNotEnough::Answer(bool isShopOpened) {
@@ -52,15 +58,12 @@ void PopupNotEnough::Answer(bool isShopOpened) {
 }
 
 void PopupNotEnough::GotoShop() {
-    if (!gameObject().ActiveSelf() || answered_) return;
-    if (platform::Transform* shop = Shop.Get()) {
-        shop->gameObject().SetActive(true);
-        if (auto* scroll =
-                TransformExtensions::FindDeepChilds<platform::ui::ScrollRect>(shop, "Scroll View")) {
-            scroll->SetVerticalNormalizedPosition(0);
-        }
-    } else {
-        platform::Debug::LogError("PopupNotEnough: no shop set in the scene");
+    platform::Transform* shop = Shop.Get();
+    if (!shop || !gameObject().ActiveSelf() || answered_) return;
+    shop->gameObject().SetActive(true);
+    if (auto* scroll =
+            TransformExtensions::FindDeepChilds<platform::ui::ScrollRect>(shop, "Scroll View")) {
+        scroll->SetVerticalNormalizedPosition(0);
     }
     Answer(true);
     gameObject().SetActive(false);

@@ -1,6 +1,8 @@
 #pragma once
 // Tells the player that gold or gems are missing and offers the shop. Each showing is answered
 // exactly once through `OnWentShop`: true when the player went to the shop, false otherwise.
+// Without a shop in the scene the shop buttons stay hidden and the optional "btnOk" (which the
+// scene makes close the popup) takes their place.
 #include <functional>
 
 #include "platform/core/Event.h"
@@ -25,12 +27,11 @@ class PopupNotEnough : public BasePanel {
 
     // Callers subscribe right before `Active` and unsubscribe in their handler.
     platform::Event<bool> OnWentShop;
-    // The shop panel; set in the scene.
+    // The shop panel (scene data); none until the shop exists.
     platform::ObjectRef<platform::Transform> Shop;
 
   protected:
     void Awake() override;
-    void OnEnable() override;
 
   private:
     void Answer(bool isShopOpened);
@@ -39,7 +40,9 @@ class PopupNotEnough : public BasePanel {
     platform::ObjectRef<platform::ui::Text> _txtDetail;
     platform::ObjectRef<platform::ui::Button> _btnShopGold;
     platform::ObjectRef<platform::ui::Button> _btnShopGem;
-    bool answered_ = false;
+    platform::ObjectRef<platform::ui::Button> _btnOk;
+    // Nothing to answer until a showing starts.
+    bool answered_ = true;
 };
 
 }  // namespace QuorvaneFighter::Scripts::UI

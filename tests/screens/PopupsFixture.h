@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/InventoryScene.h"
 #include "scenes/Popups.h"
 
 namespace qf::test {
@@ -32,7 +33,8 @@ class PopupsFixture : public ProfileFixture {
         ProfileFixture::TearDown();
     }
 
-    // Boots the profile, then builds the home canvas with the popups.
+    // Boots the profile, then builds the home canvas with the inventory's part (which brings the
+    // shortage popup) and the popups.
     void BuildHome() {
         Boot();
         world.BuildScene("Home", [this] {
@@ -40,6 +42,7 @@ class PopupsFixture : public ProfileFixture {
             root->AddComponent<platform::ui::Canvas>();
             root->AddComponent<platform::ui::GraphicRaycaster>();
             canvas = &root->transform();
+            QuorvaneFighter::Scenes::BuildInventory(*canvas);
             QuorvaneFighter::Scenes::BuildHomePopups(*canvas);
         });
     }

@@ -1,145 +1,160 @@
-// The home screen's popups on their own, with sample values, for looking at them: one scene per
-// popup ("Popups/DailyReward", "Popups/Rate", "Popups/Shop", "Popups/Notice"), chosen with
-// `--scene`. Takes the game's command line, so `--screenshot F --at S` photographs it. The
-// profile lives in memory only: the preview never touches a player's saved game.
+// The inventory screens on their own, over a stocked profile, until the home's button leads to
+// them: `quorvane-inventory-preview [--scene Inventory|ItemDetail|Shortage]` with the game's
+// command line (window size, screenshots, scripts). A new data folder is stocked with a spread of
+// items once; an existing profile is shown as it is.
 #include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "content/art/ArtAssets.h"
 #include "content/audio/AudioAssets.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/clock/DateTime.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/sdk/RewardedVideoFactory.h"
+#include "platform/prefs/DumpProfile.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileBoot.h"
-#include "profile/definitions/RewardEnums.h"
-#include "scenes/Popups.h"
-#include "screens/PanelShop.h"
-#include "screens/PopupDailyReward.h"
+#include "scenes/InventoryScene.h"
+#include "screens/PanelInventory.h"
+#include "screens/PanelSelectItem.h"
 #include "screens/PopupNotEnough.h"
-#include "services/AdsManager.h"
 
 namespace {
 
-using namespace platform;
-using namespace platform::ui;
-using QuorvaneFighter::Scripts::DataManager;
-namespace UI = QuorvaneFighter::Scripts::UI;
-namespace Scenes = QuorvaneFighter::Scenes;
+using namespace QuorvaneFighter;
+using Scripts::DataManager;
+using Scripts::Definition::Enums::ItemIdentifier;
+using Scripts::Definition::Enums::ItemRank;
 
-constexpr const char* kScenes[] = {"Popups/DailyReward", "Popups/Rate", "Popups/Shop",
-                                   "Popups/Notice"};
+const std::vector<std::string> kScenes{"Inventory", "ItemDetail", "Shortage"};
 
-// A stand-in for the home screen behind the popups: its colours and a few shapes, so the dim
-// backdrop and the popup's edges can be judged.
-Transform& HomeCanvas() {
-    GameObject* root = NewUiObject("CanvasHome", nullptr);
-    root->AddComponent<Canvas>();
-    root->AddComponent<GraphicRaycaster>();
-    GameObject* bg = NewUiObject("imgBackground", &root->transform());
-    Stretch(RectOf(*bg));
-    bg->AddComponent<Image>()->SetColor({0.20f, 0.27f, 0.55f, 1});
-    for (int i = 0; i < 4; ++i) {
-        GameObject* block = NewUiObject("imgBlock", &root->transform());
-        Place(RectOf(*block), {0.5f, 0}, {-390.0f + 260.0f * i, 180}, {220, 220});
-        block->AddComponent<Image>()->SetColor({0.95f, 0.75f - 0.12f * i, 0.25f, 1});
-    }
-    GameObject* title = NewUiObject("txtHome", &root->transform());
-    Place(RectOf(*title), {0.5f, 1}, {0, -120}, {1000, 140});
-    auto* text = title->AddComponent<Text>();
-    text->SetText("主页");
-    text->SetFontSize(90);
-    text->SetBold(true);
-    return root->transform();
+// A spread that shows every look: ranks, levels, an affordable upgrade, locked progress and
+// every slot kind filled but one.
+void StockProfile(DataManager& data) {
+    if (data.ItemDictionary.Count() > 1) return;
+    data.SetGold(420);
+    data.SetGem(35);
+    for (ItemIdentifier id :
+         {ItemIdentifier::Sword001, ItemIdentifier::Gun001, ItemIdentifier::Gun005,
+          ItemIdentifier::Sword003, ItemIdentifier::Armor_Body_001, ItemIdentifier::Armor_Shoe_002,
+          ItemIdentifier::Shield001, ItemIdentifier::Gun008})
+        data.UnlockItem(id);
+    data.AddFragment(ItemIdentifier::Sword001, 9);
+    auto sword = data.Item(ItemIdentifier::Sword001);
+    sword.Level = 3;
+    data.SaveItemData(sword);
+    auto smg = data.Item(ItemIdentifier::Gun005);
+    smg.Rank = ItemRank::RARE;
+    smg.Level = 7;
+    smg.Ticket = 2;
+    data.SaveItemData(smg);
+    auto flame = data.Item(ItemIdentifier::Sword003);
+    flame.Rank = ItemRank::EPIC;
+    flame.Level = 12;
+    data.SaveItemData(flame);
+    data.AddFragment(ItemIdentifier::Gun010, 3);
+    data.AddFragment(ItemIdentifier::Sword002, 1);
+    data.AddFragment(ItemIdentifier::Armor_Body_003, 6);
+    data.AddFragment(ItemIdentifier::Gun011, 2);
+    data.SetWeaponLeft(ItemIdentifier::Sword001);
+    data.SetWeaponRight(ItemIdentifier::Gun001);
+    data.SetArmor(ItemIdentifier::Armor_Body_001);
+    data.SetShoe(ItemIdentifier::Armor_Shoe_002);
 }
 
-void Open(const std::string& scene) {
-    Transform& canvas = HomeCanvas();
-    Scenes::BuildHomePopups(canvas);
-    if (scene == "Popups/DailyReward") {
-        canvas.Find(Scenes::kDailyRewardName)
-            ->gameObject()
-            .GetComponent<UI::PopupDailyReward>()
-            ->LoadData();
-    } else if (scene == "Popups/Rate") {
-        canvas.Find(Scenes::kPopupRateName)->gameObject().SetActive(true);
-    } else if (scene == "Popups/Shop") {
-        canvas.Find(Scenes::kPanelShopName)->gameObject().SetActive(true);
-    } else {
-        canvas.Find(Scenes::kPopupNoticeName)
-            ->gameObject()
-            .GetComponent<UI::PopupNotEnough>()
-            ->Active(QuorvaneFighter::Scripts::Definition::Enums::RewardType::GOLD);
-    }
+platform::GameObject* HomeCanvas() {
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->AddComponent<platform::render::Camera>();
+    platform::GameObject* canvas = platform::ui::NewUiObject("Canvas", nullptr);
+    canvas->AddComponent<platform::ui::Canvas>();
+    canvas->AddComponent<platform::ui::GraphicRaycaster>();
+    platform::GameObject* backdrop =
+        platform::ui::NewUiObject("HomeBackdrop", &canvas->transform());
+    platform::ui::Stretch(platform::ui::RectOf(*backdrop));
+    backdrop->AddComponent<platform::ui::Image>()->SetColor({0.08f, 0.09f, 0.2f, 1});
+    return canvas;
 }
 
-// Two days claimed, the last one yesterday: the calendar shows both kinds of day mark.
-void SampleProfile() {
-    prefs::Prefs::SetInt(UI::PopupDailyReward::DAY_COUNT, 2);
-    prefs::Prefs::SetString(UI::PopupDailyReward::LAST_TIME,
-                            clock::DateTime::Now().AddSeconds(-86400).ToString());
+void BuildPreview(const std::string& scene) {
+    platform::GameObject* canvas = HomeCanvas();
+    Scenes::BuildInventory(canvas->transform());
+    platform::Transform* root = &canvas->transform();
+    root->Find(Scenes::kInventoryPanelName)->gameObject().SetActive(true);
+    if (scene == "ItemDetail") {
+        auto* detail = root->Find(Scenes::kItemDetailPanelName);
+        detail->gameObject().SetActive(true);
+        detail->GetComponent<Scripts::UI::PanelSelectItem>()->SetProperties(
+            ItemIdentifier::Sword001);
+    } else if (scene == "Shortage") {
+        root->Find(Scenes::kShortagePopupName)
+            ->GetComponent<Scripts::UI::PopupNotEnough>()
+            ->Active(Scripts::Definition::Enums::RewardType::GOLD);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::ParseCommandLine(args);
+    const platform::app::ParseResult parsed = platform::app::ParseCommandLine(args);
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "quorvane-popups: %s\n\n%s", parsed.error.c_str(),
-                     app::Usage().c_str());
+        std::fprintf(stderr, "quorvane-inventory-preview: %s\n\n%s", parsed.error.c_str(),
+                     platform::app::Usage().c_str());
         return 2;
     }
-    app::LaunchOptions options = parsed.options;
+    const platform::app::LaunchOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(app::Usage().c_str(), stdout);
-        std::fputs("\nScenes: Popups/DailyReward (default), Popups/Rate, Popups/Shop, "
-                   "Popups/Notice\n",
-                   stdout);
+        std::fputs(platform::app::Usage().c_str(), stdout);
+        std::puts("Scenes: Inventory (default), ItemDetail, Shortage");
         return 0;
     }
-    if (options.scene.empty()) options.scene = kScenes[0];
-
-    Engine engine;
-    for (const char* name : kScenes) {
-        engine.RegisterScene(name, [scene = std::string(name)] { Open(scene); });
-    }
-    if (!engine.HasScene(options.scene)) {
-        std::fprintf(stderr, "quorvane-popups: unknown scene '%s'\n", options.scene.c_str());
+    if (options.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
+    const std::string scene = options.scene.empty() ? kScenes.front() : options.scene;
+    bool known = false;
+    for (const std::string& s : kScenes) known = known || s == scene;
+    if (!known) {
+        std::fprintf(stderr,
+                     "quorvane-inventory-preview: unknown scene '%s' (Inventory, "
+                     "ItemDetail or Shortage)\n",
+                     scene.c_str());
         return 2;
     }
-    assets::AssetCatalogue::Instance().SetRoot(assets::AssetCatalogue::DefaultRoot());
-    QuorvaneFighter::Content::RegisterArt();
-    QuorvaneFighter::Content::RegisterAudioAssets();
-    QuorvaneFighter::Scripts::RegisterItemAssets();
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (options.headless || options.noSound)
+        platform::audio::AudioSystem::Instance().UseNullDevice();
 
-    const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(options.ads);
-    const auto boot = [&options, ads] {
+    platform::Engine engine;
+    auto& catalogue = platform::assets::AssetCatalogue::Instance();
+    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
+    Content::RegisterArt();
+    Content::RegisterAudioAssets();
+    engine.RegisterScene(scene, [scene] { BuildPreview(scene); });
+
+    const auto boot = [&engine, scene, &options] {
+        DataManager::OnLoaded().Subscribe([&engine, scene] {
+            StockProfile(*DataManager::Singleton());
+            engine.LoadSceneAsync(scene);
+        });
+        Scripts::BootProfile(options.dataDir);
         BaseFeatures::AnimationBehaviour::CreateSingleton();
-        GameObject* adsObject = GameObject::Create("AdsManager");
-        adsObject->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(ads);
-        GameObject::DontDestroyOnLoad(adsObject);
-        SampleProfile();
-        DataManager::OnLoaded().Subscribe(
-            [scene = options.scene] { Engine::Current().LoadSceneAsync(scene); });
-        DataManager::CreateSingleton();
+        BaseFeatures::AudioManager::Initialize();
     };
-    const int code =
-        options.headless ? app::RunHeadless(options, boot) : app::RunWindowed(options, boot);
-    DataManager::DestroySingleton();
+    const int code = options.headless ? platform::app::RunHeadless(options, boot)
+                                      : platform::app::RunWindowed(options, boot);
+    Scripts::ShutdownProfile();
     return code;
 }
