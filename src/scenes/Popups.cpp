@@ -271,6 +271,8 @@ void BuildHomePopups(Transform& homeCanvas) {
     if (Transform* shortage = homeCanvas.Find(kShortagePopupName)) {
         if (auto* popup = shortage->gameObject().GetComponent<UI::PopupNotEnough>()) {
             popup->Shop = ObjectRef<Transform>(&shop->transform());
+            popup->IconGold = art.gold;
+            popup->IconGem = art.gem;
         }
     }
 }

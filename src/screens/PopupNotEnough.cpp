@@ -30,6 +30,9 @@ void PopupNotEnough::Awake() {
     if (platform::Transform* ok = _container->Find("btnOk")) {
         _btnOk = ok->GetComponent<platform::ui::Button>();
     }
+    if (platform::Transform* icon = _container->Find("Icon")) {
+        _icon = icon->GetComponent<platform::ui::Image>();
+    }
     for (platform::ui::Button* b : {_btnShopGold.Get(), _btnShopGem.Get()}) {
         if (b) BaseFeatures::ButtonExtensions::SetAction(b, [this] { GotoShop(); });
     }
@@ -46,6 +49,8 @@ void PopupNotEnough::Active(RewardType type) {
         if (button) button->gameObject().SetActive(shown);
     };
     if (auto* t = _txtDetail.Get()) t->SetText(gem ? kGemText : kGoldText);
+    const platform::render::SpritePtr& icon = gem ? IconGem : IconGold;
+    if (auto* image = _icon.Get(); image && icon) image->SetSprite(icon);
     show(_btnShopGem.Get(), gem && hasShop);
     show(_btnShopGold.Get(), !gem && hasShop);
     show(_btnOk.Get(), !hasShop);

@@ -7,7 +7,9 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/definitions/RewardEnums.h"
 #include "screens/BasePanel.h"
@@ -29,6 +31,9 @@ class PopupNotEnough : public BasePanel {
     platform::Event<bool> OnWentShop;
     // The shop panel (scene data); none until the shop exists.
     platform::ObjectRef<platform::Transform> Shop;
+    // Shown by the optional "Icon" under the container for the missing currency (scene data).
+    platform::render::SpritePtr IconGold;
+    platform::render::SpritePtr IconGem;
 
   protected:
     void Awake() override;
@@ -41,6 +46,7 @@ class PopupNotEnough : public BasePanel {
     platform::ObjectRef<platform::ui::Button> _btnShopGold;
     platform::ObjectRef<platform::ui::Button> _btnShopGem;
     platform::ObjectRef<platform::ui::Button> _btnOk;
+    platform::ObjectRef<platform::ui::Image> _icon;
     // Nothing to answer until a showing starts.
     bool answered_ = true;
 };

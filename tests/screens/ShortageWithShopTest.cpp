@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PopupsFixture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/InventoryScene.h"
@@ -53,6 +54,18 @@ TEST_F(ShortageWithShop, TheHomeShopIsTheOneOffered) {
     EXPECT_TRUE(Shown("btnShopGem"));
     EXPECT_FALSE(Shown("btnShopGold"));
     EXPECT_FALSE(Shown("btnOk"));
+}
+
+TEST_F(ShortageWithShop, TheIconShowsTheMissingCurrency) {
+    auto* icon = canvas->Find(std::string(kShortagePopupName) + "/Container/Icon")
+                     ->gameObject()
+                     .GetComponent<platform::ui::Image>();
+    Show(RewardType::GEM);
+    EXPECT_EQ(icon->sprite(), popup->IconGem);
+    popup->OnDeActive(0);
+    Show(RewardType::GOLD);
+    EXPECT_EQ(icon->sprite(), popup->IconGold);
+    EXPECT_NE(popup->IconGold, popup->IconGem);
 }
 
 TEST_F(ShortageWithShop, AnotherTypeKeepsTheTextAndButtonsOfTheLastShowing) {
