@@ -30,7 +30,8 @@ namespace {
 
 void PlayUi(Audios::AudioId::UI id) {
     if (!DataManager::Singleton()) return;
-    if (auto clip = DataManager::Audios().UIs.Get(id)) BaseFeatures::AudioUtilities::PlaySound(clip, 1);
+    if (auto clip = DataManager::Audios().UIs.Get(id))
+        BaseFeatures::AudioUtilities::PlaySound(clip, 1);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void PopupDailyReward::Awake() {
 void PopupDailyReward::BuildCalendar() {
     _container = transform().Find("Container");
     if (!_container) {
-        platform::Debug::LogError("PopupDailyReward: no child \"Container\"; the calendar is empty");
+        platform::Debug::LogError(
+            "PopupDailyReward: no child \"Container\"; the calendar is empty");
         return;
     }
     DataManager* data = DataManager::Singleton();
@@ -98,7 +99,8 @@ void PopupDailyReward::BuildCalendar() {
         ui.Collected = ObjectOf(day, "Collected");
         ui.AvailableNow = ObjectOf(day, "AvailableNow");
         const bool last = i == kDays;
-        if (p.Gold > 0) ui.txtGold = ChildOf<platform::ui::Text>(day, last ? "txtGold" : "txtAmount");
+        if (p.Gold > 0)
+            ui.txtGold = ChildOf<platform::ui::Text>(day, last ? "txtGold" : "txtAmount");
         if (p.Gem > 0) ui.txtGem = ChildOf<platform::ui::Text>(day, last ? "txtGem" : "txtAmount");
         if (p.Fragment > 0) {
             ui.txtFragment = ChildOf<platform::ui::Text>(day, last ? "txtFragment" : "txtAmount");

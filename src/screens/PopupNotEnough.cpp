@@ -25,7 +25,8 @@ void PopupNotEnough::Awake() {
     _txtDetail = TransformExtensions::FindDeepChilds<platform::ui::Text>(_container, "txtDetail");
     _btnShopGold =
         TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGold");
-    _btnShopGem = TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGem");
+    _btnShopGem =
+        TransformExtensions::FindDeepChilds<platform::ui::Button>(_container, "btnShopGem");
     // Optional: found without the search's log line when a scene has none.
     if (platform::Transform* ok = _container->Find("btnOk")) {
         _btnOk = ok->GetComponent<platform::ui::Button>();

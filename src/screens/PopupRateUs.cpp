@@ -21,7 +21,9 @@ using BaseFeatures::PresetCurves;
 using BaseFeatures::TransformExtensions;
 using BaseFeatures::Utilities::BasePrefs;
 
-bool PopupRateUs::IsRated() { return BasePrefs::GetBool(IS_RATED, false); }
+bool PopupRateUs::IsRated() {
+    return BasePrefs::GetBool(IS_RATED, false);
+}
 
 void PopupRateUs::Awake() {
     BasePanel::Awake();
@@ -58,7 +60,8 @@ void PopupRateUs::ShowStars(int litCount) {
 
 void PopupRateUs::StartOnClick(int value) {
     if (value < 0 || value >= kStars) {
-        platform::Debug::LogWarning(fmt::format("PopupRateUs: no star {}; the rating stays", value));
+        platform::Debug::LogWarning(
+            fmt::format("PopupRateUs: no star {}; the rating stays", value));
         return;
     }
     _starRated = value + 1;

@@ -121,7 +121,9 @@ struct AddCase {
     const char* name;
     int a, b, sum;
 };
-void PrintTo(const AddCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AddCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SaturatingGold : public ::testing::TestWithParam<AddCase> {};
 

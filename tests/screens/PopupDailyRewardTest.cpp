@@ -33,7 +33,9 @@ struct DueCase {
     int zoneHours;  // local offset from UTC
     bool due;
 };
-void PrintTo(const DueCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DueCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DailyRewardDue : public PopupsFixture, public ::testing::WithParamInterface<DueCase> {};
 
@@ -45,32 +47,52 @@ TEST_P(DailyRewardDue, ADayIsDueWhenTodaysLocalDateDiffersFromTheLastClaim) {
     if (c.storedTime) Prefs::SetString(PopupDailyReward::LAST_TIME, c.storedTime);
 
     EXPECT_EQ(PopupDailyReward::IsNewDay(), c.due);
-    EXPECT_EQ(Prefs::GetInt(PopupDailyReward::DAY_COUNT), c.storedCount) << "asking changes nothing";
+    EXPECT_EQ(Prefs::GetInt(PopupDailyReward::DAY_COUNT), c.storedCount)
+        << "asking changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DailyRewardDue,
     ::testing::Values(
         DueCase{"FirstStartWithoutAClaim", 0, nullptr, {2026, 1, 15, 9, 0}, 0, true},
-        DueCase{"SameDayOneMinuteBeforeMidnight", 1, "01/15/2026 00:01:00", {2026, 1, 15, 23, 59},
-                0, false},
+        DueCase{"SameDayOneMinuteBeforeMidnight",
+                1,
+                "01/15/2026 00:01:00",
+                {2026, 1, 15, 23, 59},
+                0,
+                false},
         DueCase{"TheMinuteAfterMidnight", 1, "01/15/2026 23:59:00", {2026, 1, 16, 0, 0}, 0, true},
-        DueCase{"FromTheEndOfJanuaryToFebruary", 2, "01/31/2026 20:00:00", {2026, 2, 1, 8, 0}, 0,
+        DueCase{
+            "FromTheEndOfJanuaryToFebruary", 2, "01/31/2026 20:00:00", {2026, 2, 1, 8, 0}, 0, true},
+        DueCase{"FromNewYearsEveToNewYear", 3, "12/31/2026 23:30:00", {2027, 1, 1, 0, 10}, 0, true},
+        DueCase{"ClockSetBackToAnEarlierMonth",
+                2,
+                "03/10/2026 10:00:00",
+                {2026, 2, 15, 10, 0},
+                0,
                 true},
-        DueCase{"FromNewYearsEveToNewYear", 3, "12/31/2026 23:30:00", {2027, 1, 1, 0, 10}, 0,
+        DueCase{"ClockPutRightAfterRunningAheadOneMonth",
+                2,
+                "03/15/2026 10:00:00",
+                {2026, 2, 15, 10, 0},
+                0,
                 true},
-        DueCase{"ClockSetBackToAnEarlierMonth", 2, "03/10/2026 10:00:00", {2026, 2, 15, 10, 0}, 0,
+        DueCase{"ClockPutRightAfterRunningAheadOneYear",
+                2,
+                "01/15/2027 10:00:00",
+                {2026, 1, 15, 18, 0},
+                0,
                 true},
-        DueCase{"ClockPutRightAfterRunningAheadOneMonth", 2, "03/15/2026 10:00:00",
-                {2026, 2, 15, 10, 0}, 0, true},
-        DueCase{"ClockPutRightAfterRunningAheadOneYear", 2, "01/15/2027 10:00:00",
-                {2026, 1, 15, 18, 0}, 0, true},
         DueCase{"LocalDateNotUtcDate", 1, "01/15/2026 22:00:00", {2026, 1, 16, 1, 0}, 5, true},
         DueCase{"UnreadableTimeCountsAsDue", 3, "the fifteenth", {2026, 1, 15, 12, 0}, 0, true},
         DueCase{"AllSevenClaimed", 7, "01/01/2026 10:00:00", {2026, 6, 1, 10, 0}, 0, false},
         DueCase{"CountAboveSevenIsAllClaimed", 12, nullptr, {2026, 6, 1, 10, 0}, 0, false},
-        DueCase{"NegativeCountStillWaitsForTheNextDay", -3, "01/15/2026 08:00:00",
-                {2026, 1, 15, 20, 0}, 0, false}));
+        DueCase{"NegativeCountStillWaitsForTheNextDay",
+                -3,
+                "01/15/2026 08:00:00",
+                {2026, 1, 15, 20, 0},
+                0,
+                false}));
 
 class DailyRewardClaim : public PopupsFixture {
   protected:
@@ -80,11 +102,11 @@ class DailyRewardClaim : public PopupsFixture {
     }
     PopupDailyReward& Open() {
         BuildHome();
-        PopupDailyReward* popup = Popup<PopupDailyReward>(QuorvaneFighter::Scenes::kDailyRewardName);
+        PopupDailyReward* popup =
+            Popup<PopupDailyReward>(QuorvaneFighter::Scenes::kDailyRewardName);
         EXPECT_NE(popup, nullptr);
-        popup->SetHandleRewarded([this](std::vector<RewardedModelPtr> cards) {
-            summaries.push_back(std::move(cards));
-        });
+        popup->SetHandleRewarded(
+            [this](std::vector<RewardedModelPtr> cards) { summaries.push_back(std::move(cards)); });
         popup->LoadData();
         world.StepSeconds(0.6f);  // the fade-in
         return *popup;
@@ -174,7 +196,8 @@ TEST_F(DailyRewardClaim, ShowingMarksTheClaimedDaysAndToday) {
     PopupDailyReward& popup = Open();
     for (int j = 0; j < PopupDailyReward::kDays; ++j) {
         EXPECT_EQ(popup.Components()[j].Collected.Get()->ActiveSelf(), j < 2) << "day " << j + 1;
-        EXPECT_EQ(popup.Components()[j].AvailableNow.Get()->ActiveSelf(), j == 2) << "day " << j + 1;
+        EXPECT_EQ(popup.Components()[j].AvailableNow.Get()->ActiveSelf(), j == 2)
+            << "day " << j + 1;
     }
     auto* title = canvas->Find("DailyReward/Container/Day_3/txtDay")
                       ->gameObject()
@@ -217,9 +240,8 @@ TEST_F(DailyRewardClaim, AnUnreadableLastTimeIsKeptAsideWhenTheClaimReplacesIt) 
 TEST_F(DailyRewardClaim, SevenDaysAcrossTheYearEndPayTheWholeCalendarOnce) {
     BuildHome();
     Popup<PopupDailyReward>(QuorvaneFighter::Scenes::kDailyRewardName)
-        ->SetHandleRewarded([this](std::vector<RewardedModelPtr> cards) {
-            summaries.push_back(std::move(cards));
-        });
+        ->SetHandleRewarded(
+            [this](std::vector<RewardedModelPtr> cards) { summaries.push_back(std::move(cards)); });
     const int gold = Data().Gold(), gem = Data().Gem();
     const Civil days[] = {{2026, 12, 29, 9, 0}, {2026, 12, 30, 23, 50}, {2026, 12, 31, 0, 5},
                           {2027, 1, 1, 0, 0},   {2027, 1, 2, 18, 0},    {2027, 1, 3, 7, 0},

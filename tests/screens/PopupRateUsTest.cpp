@@ -73,7 +73,9 @@ struct SubmitCase {
     int starValue;  // the star button's value, 0 to 4
     bool opensStore;
 };
-void PrintTo(const SubmitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SubmitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PopupRateUsSubmit : public PopupRateUsTest,
                           public ::testing::WithParamInterface<SubmitCase> {};

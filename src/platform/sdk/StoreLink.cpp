@@ -20,7 +20,9 @@ std::vector<std::string>& RecordedLinks() {
 }
 }  // namespace
 
-std::string StoreLink::PageLink() { return std::string(QF_STORE_LINK_PREFIX) + QF_APPLICATION_ID; }
+std::string StoreLink::PageLink() {
+    return std::string(QF_STORE_LINK_PREFIX) + QF_APPLICATION_ID;
+}
 
 void StoreLink::OpenStorePage() {
     const std::string link = PageLink();
@@ -37,7 +39,11 @@ void StoreLink::OpenStorePage() {
     RecordedLinks().push_back(link);
 }
 
-const std::vector<std::string>& StoreLink::Recorded() { return RecordedLinks(); }
-void StoreLink::ClearRecorded() { RecordedLinks().clear(); }
+const std::vector<std::string>& StoreLink::Recorded() {
+    return RecordedLinks();
+}
+void StoreLink::ClearRecorded() {
+    RecordedLinks().clear();
+}
 
 }  // namespace platform::sdk

@@ -1,7 +1,8 @@
 // The home screen's popups on their own, with sample values, for looking at them: one scene per
 // popup ("Popups/DailyReward", "Popups/Rate", "Popups/Shop", "Popups/Notice"), chosen with
-// `--scene`. The shortage popup is the inventory's, given the shop. Takes the game's command line, so `--screenshot F --at S` photographs it. The
-// profile lives in memory only: the preview never touches a player's saved game.
+// `--scene`. The shortage popup is the inventory's, given the shop. Takes the game's command line,
+// so `--screenshot F --at S` photographs it. The profile lives in memory only: the preview never
+// touches a player's saved game.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -109,9 +110,10 @@ int main(int argc, char** argv) {
     app::LaunchOptions options = parsed.options;
     if (options.help) {
         std::fputs(app::Usage().c_str(), stdout);
-        std::fputs("\nScenes: Popups/DailyReward (default), Popups/Rate, Popups/Shop, "
-                   "Popups/Notice\n",
-                   stdout);
+        std::fputs(
+            "\nScenes: Popups/DailyReward (default), Popups/Rate, Popups/Shop, "
+            "Popups/Notice\n",
+            stdout);
         return 0;
     }
     if (options.scene.empty()) options.scene = kScenes[0];
