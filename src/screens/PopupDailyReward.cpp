@@ -7,17 +7,16 @@
 
 #include "framework/extensions/ButtonExtensions.h"
 #include "framework/extensions/TransformExtensions.h"
-#include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
 #include "profile/StoredText.h"
+#include "screens/elements/PopupFade.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
-using BaseFeatures::AnimationExtensions;
 using BaseFeatures::PresetCurves;
 using BaseFeatures::TransformExtensions;
 using Definition::Enums::ItemIdentifier;
@@ -191,18 +190,7 @@ void PopupDailyReward::ClaimOnClicked() {
 }
 
 void PopupDailyReward::FadeIn(std::function<void()> onCompleted) {
-    const float d = FADE_IN_DURATION();
-    AnimationExtensions::DOCrossAlpha(*_group, 0, 1)
-        ->SetDuration(d)
-        .SetCurve(PresetCurves::InClimb())
-        .OnComplete(std::move(onCompleted))
-        .Play();
-    if (_container) {
-        AnimationExtensions::DOScale(*_container, glm::vec3(0.5f), glm::vec3(1))
-            ->SetDuration(d)
-            .SetCurve(PresetCurves::OutBounce())
-            .Play();
-    }
+    PopIn(*_group, _container, FADE_IN_DURATION(), PresetCurves::InClimb(), std::move(onCompleted));
 }
 
 void PopupDailyReward::FadeOut(float, std::function<void()> onCompleted) {

@@ -2,16 +2,13 @@
 
 #include "framework/extensions/ButtonExtensions.h"
 #include "framework/extensions/TransformExtensions.h"
-#include "framework/tweens/AnimationExtensions.h"
-#include "framework/tweens/PresetCurves.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ScrollRect.h"
+#include "screens/elements/PopupFade.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
-using BaseFeatures::AnimationExtensions;
-using BaseFeatures::PresetCurves;
 using BaseFeatures::TransformExtensions;
 using Definition::Enums::RewardType;
 
@@ -81,17 +78,7 @@ void PopupNotEnough::OnDeActive(float fadeOutDuration) {
 }
 
 void PopupNotEnough::FadeIn(std::function<void()> onCompleted) {
-    const float d = FADE_IN_DURATION();
-    AnimationExtensions::DOCrossAlpha(*_group, 0, 1)
-        ->SetDuration(d)
-        .OnComplete(std::move(onCompleted))
-        .Play();
-    if (_container) {
-        AnimationExtensions::DOScale(*_container, glm::vec3(0.5f), glm::vec3(1))
-            ->SetDuration(d)
-            .SetCurve(PresetCurves::OutBounce())
-            .Play();
-    }
+    PopIn(*_group, _container, FADE_IN_DURATION(), nullptr, std::move(onCompleted));
 }
 
 void PopupNotEnough::FadeOut(float, std::function<void()> onCompleted) {

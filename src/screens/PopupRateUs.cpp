@@ -13,6 +13,7 @@
 #include "platform/sdk/StoreLink.h"
 #include "platform/ui/Button.h"
 #include "profile/BasePrefs.h"
+#include "screens/elements/PopupFade.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -77,17 +78,7 @@ void PopupRateUs::SubmitOnClick() {
 }
 
 void PopupRateUs::FadeIn(std::function<void()> onCompleted) {
-    const float d = FADE_IN_DURATION();
-    AnimationExtensions::DOCrossAlpha(*_group, 0, 1)
-        ->SetDuration(d)
-        .OnComplete(std::move(onCompleted))
-        .Play();
-    if (_container) {
-        AnimationExtensions::DOScale(*_container, glm::vec3(0.5f), glm::vec3(1))
-            ->SetDuration(d)
-            .SetCurve(PresetCurves::OutBounce())
-            .Play();
-    }
+    PopIn(*_group, _container, FADE_IN_DURATION(), nullptr, std::move(onCompleted));
 }
 
 void PopupRateUs::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
