@@ -1,14 +1,11 @@
 # The game's screens: panels and popups over the UI toolkit and the tweens.
-qf_module(qf_screens screens DEPS qf_ui qf_tweens qf_profile)
+qf_module(qf_screens screens DEPS qf_ui qf_tweens qf_profile qf_framework_audio qf_anim)
 qf_tests(test_screens screens LIBS qf_screens qf_app)
 # The screens play their UI clips through the framework's audio.
 target_link_libraries(qf_screens PUBLIC qf_framework_audio)
 
 # The scene data of "Main": object trees with the names the screens find. The inventory's part
 # has a preview program that shows it over a stocked profile (screenshots, reviewing the look).
-if(NOT TARGET qf_scenes)
-  qf_module(qf_scenes scenes DEPS qf_screens qf_ui qf_assets)
-endif()
 add_executable(quorvane-inventory-preview ${CMAKE_SOURCE_DIR}/src/scenes/preview/main.cpp)
 target_link_libraries(quorvane-inventory-preview PRIVATE qf_scenes qf_content_art qf_content_audio
                       qf_app qf_warnings)

@@ -3,14 +3,41 @@
 // blocks (the animation with its shared count) from free lists kept per block size, refilled 64
 // blocks at a time and never given back: once warm, making an animation allocates nothing.
 // Handles are ordinary shared pointers. Main thread only, like the rest of the tween engine.
+//
+// Under AddressSanitizer a block on a free list is poisoned whole, so a use after free of a
+// recycled animation is still reported.
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QF_TWEENS_ASAN 1
+#endif
+#endif
+#if !defined(QF_TWEENS_ASAN) && defined(__SANITIZE_ADDRESS__)
+#define QF_TWEENS_ASAN 1
+#endif
+#ifdef QF_TWEENS_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace BaseFeatures {
 namespace detail {
+
+#ifdef QF_TWEENS_ASAN
+inline void PoisonBlock(void* block, std::size_t size) {
+    __asan_poison_memory_region(block, size);
+}
+inline void UnpoisonBlock(void* block, std::size_t size) {
+    __asan_unpoison_memory_region(block, size);
+}
+#else
+inline void PoisonBlock(void*, std::size_t) {}
+inline void UnpoisonBlock(void*, std::size_t) {}
+#endif
 
 template <std::size_t Size, std::size_t Align>
 class BlockFreeList {
@@ -18,13 +45,18 @@ class BlockFreeList {
     static void* Take() {
         if (!head_) Refill();
         Node* node = head_;
+        UnpoisonBlock(node, sizeof(Node));
         head_ = node->next;
+        UnpoisonBlock(node, kBlock);
         return node;
     }
     static void Give(void* block) {
+        UnpoisonBlock(block, sizeof(Node));
         Node* node = static_cast<Node*>(block);
         node->next = head_;
         head_ = node;
+        // The link is poisoned too: only Take reads it, and unpoisons it first.
+        PoisonBlock(block, kBlock);
     }
 
   private:

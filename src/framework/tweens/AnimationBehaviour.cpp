@@ -1,9 +1,7 @@
 #include "framework/tweens/AnimationBehaviour.h"
 
-#include <algorithm>
 #include <string>
 
-#include "framework/tweens/BaseAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,20 +9,22 @@
 
 namespace BaseFeatures {
 namespace {
-platform::ObjectRef<AnimationBehaviour>& SingletonRef() {
-    static platform::ObjectRef<AnimationBehaviour> driver;
-    return driver;
-}
+// The driver from its Awake until its OnDestroy (or its end, should that come first).
+AnimationBehaviour* installedDriver = nullptr;
 }  // namespace
 
+AnimationRunner* AnimationRunner::MakeLive() {
+    AnimationBehaviour* driver = AnimationBehaviour::Driver();
+    return driver ? &driver->UpdateEvent() : nullptr;
+}
+
 AnimationBehaviour* AnimationBehaviour::Singleton() {
-    AnimationBehaviour* driver = SingletonRef().Get();
+    AnimationBehaviour* driver = installedDriver;
     return driver && !driver->IsDestroyPending() ? driver : nullptr;
 }
 
 AnimationBehaviour* AnimationBehaviour::Ending() {
-    AnimationBehaviour* driver = SingletonRef().Get();
-    return driver && driver->isSingleton_ ? driver : nullptr;
+    return installedDriver;
 }
 
 AnimationBehaviour* AnimationBehaviour::Driver() {
@@ -38,12 +38,17 @@ AnimationBehaviour* AnimationBehaviour::CreateSingleton() {
     return Singleton();
 }
 
+AnimationBehaviour::~AnimationBehaviour() {
+    if (installedDriver == this) installedDriver = nullptr;
+}
+
 void AnimationBehaviour::Awake() {
     if (Singleton()) {
         platform::GameObject::Destroy(&gameObject());
         return;
     }
-    SingletonRef().Reset(this);
+    installedDriver = this;
+    UpdateEvent_.Install(*this);
     isSingleton_ = true;
     sceneUnloaded_ = platform::Engine::Current().sceneUnloaded.Subscribe(
         [this](const std::string&) { OnSceneUnloaded(); });
@@ -54,9 +59,10 @@ void AnimationBehaviour::Awake() {
 void AnimationBehaviour::OnDestroy() {
     if (!isSingleton_) return;
     platform::Engine::Current().sceneUnloaded.Unsubscribe(sceneUnloaded_);
-    _animationSaved.TakeAllBut([](int) { return false; }, [](BaseAnimation*) {});
+    UpdateEvent_.KillEveryKey();
     UpdateEvent_.Clear();
-    if (SingletonRef().Raw() == this) SingletonRef().Reset();
+    UpdateEvent_.Uninstall();
+    if (installedDriver == this) installedDriver = nullptr;
     isSingleton_ = false;
 }
 
@@ -67,36 +73,23 @@ void AnimationBehaviour::Update() {
 }
 
 void AnimationBehaviour::SetListener(int id, BaseAnimation& animation) {
-    _animationSaved.Add(id, &animation);
+    UpdateEvent_.Register(id, animation);
 }
 
-// Leaving the runner only marks the animation's pool entry, which keeps it alive until the run is
-// over, so nothing is destroyed while the registry is being changed.
 void AnimationBehaviour::KillAnimation(int id) {
-    _animationSaved.TakeKey(id, [](BaseAnimation* a) { a->LeaveRunner(); });
+    UpdateEvent_.KillKey(id);
 }
 
 void AnimationBehaviour::CleanUp(int id) {
-    _animationSaved.RemoveIf(
-        id, [](const BaseAnimation& a) { return !a.IsPlaying(); },
-        [](BaseAnimation* a) { a->LeaveRunner(); });
+    UpdateEvent_.CleanUp(id);
 }
 
 void AnimationBehaviour::KillAll() {
-    _animationSaved.TakeAllBut([this](int key) { return IsDontDestroy(key); },
-                               [](BaseAnimation* a) { a->LeaveRunner(); });
+    UpdateEvent_.KillAllButSurvivors();
 }
 
 void AnimationBehaviour::SetDontDestroy(int id) {
-    if (!IsDontDestroy(id)) _keyDontDestroy.push_back(id);
-}
-
-bool AnimationBehaviour::IsDontDestroy(int id) const {
-    return std::find(_keyDontDestroy.begin(), _keyDontDestroy.end(), id) != _keyDontDestroy.end();
-}
-
-std::size_t AnimationBehaviour::RegisteredCount(int id) const {
-    return _animationSaved.Count(id);
+    UpdateEvent_.SetSurvives(id);
 }
 
 void AnimationBehaviour::OnSceneUnloaded() {

@@ -1,13 +1,11 @@
 #pragma once
 // The one driver that steps every playing animation once per frame. It lives on a surviving
-// object "DOAnimation"; its runner owns and steps the playing animations, its registry finds
-// them by key for kills. On every scene unload it puts the time scale back to 1 and kills
-// everything whose key was not marked to survive.
+// object "DOAnimation"; its runner owns and steps the playing animations and finds them by key
+// for kills. On every scene unload it puts the time scale back to 1 and kills everything whose
+// key was not marked to survive. Animations know only the runner, which this installs.
 #include <cstddef>
 #include <memory>
-#include <vector>
 
-#include "framework/tweens/AnimationRegistry.h"
 #include "framework/tweens/AnimationRunner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -30,6 +28,11 @@ class AnimationBehaviour : public platform::Component {
     // itself. Returns the live driver.
     static AnimationBehaviour* CreateSingleton();
 
+    AnimationBehaviour() = default;
+    AnimationBehaviour(const AnimationBehaviour&) = delete;
+    AnimationBehaviour& operator=(const AnimationBehaviour&) = delete;
+    ~AnimationBehaviour() override;
+
     void SetListener(int id, BaseAnimation& animation);
     // Unsubscribes every animation of the key and forgets the key; nothing is called back.
     void KillAnimation(int id);
@@ -39,9 +42,9 @@ class AnimationBehaviour : public platform::Component {
     void SetDontDestroy(int id);
 
     AnimationRunner& UpdateEvent() { return UpdateEvent_; }
-    std::size_t RegisteredCount(int id) const;
-    bool IsRegistered(int id) const { return _animationSaved.Contains(id); }
-    bool IsDontDestroy(int id) const;
+    std::size_t RegisteredCount(int id) const { return UpdateEvent_.RegisteredCount(id); }
+    bool IsRegistered(int id) const { return UpdateEvent_.IsRegistered(id); }
+    bool IsDontDestroy(int id) const { return UpdateEvent_.Survives(id); }
 
     void Update() override;
 
@@ -53,8 +56,6 @@ class AnimationBehaviour : public platform::Component {
     void OnSceneUnloaded();
 
     AnimationRunner UpdateEvent_;
-    AnimationIndex _animationSaved;
-    std::vector<int> _keyDontDestroy;
     platform::Subscription sceneUnloaded_;
     bool isSingleton_ = false;
 };

@@ -3,24 +3,24 @@
 #include <utility>
 
 namespace BaseFeatures {
-Timeline PoolBase::TimelineOf(BaseAnimation& a, const AnimationCurve& curve) {
+Timeline PoolBase::TimelineOf(BaseAnimation& a) {
     Timeline t;
     t.elapsed = a.elapsedTime;
     t.rate = a.StepRate();
-    const Ease ease = Ease::For(curve);
-    t.shape = ease.shape;
-    t.curve = ease.curve;
+    t.shape = a.ease_.shape;
+    t.curve = a.ease_.curve;
     t.owner = &a;
     t.unscaled = a.unscaleTime;
     t.triggers = a.OnTriggerMethods != nullptr;
     return t;
 }
 
-std::uint32_t PoolBase::Enlist(AnimationPtr animation) {
+// Play made the animation hold itself; it lets go once no pool entry, live or waiting for
+// collection, names it.
+std::uint32_t PoolBase::Enlist(BaseAnimation& a) {
     const auto entry = static_cast<std::uint32_t>(timelines_.size());
-    BaseAnimation& a = *animation;
-    timelines_.push_back(TimelineOf(a, *a.curve));
-    held_.push_back(Held{std::move(animation), a.curve, true});
+    timelines_.push_back(TimelineOf(a));
+    ++a.entries_;
     a.pool_ = this;
     a.entry_ = entry;
     ++livePlays_;
@@ -37,9 +37,7 @@ void PoolBase::Replay(std::size_t entry) {
 
 void PoolBase::Refresh(std::size_t entry) {
     Timeline& t = timelines_[entry];
-    BaseAnimation& a = *t.owner;
-    held_[entry].curve = a.curve;
-    const Timeline fresh = TimelineOf(a, *a.curve);
+    const Timeline fresh = TimelineOf(*t.owner);
     t.rate = fresh.rate;
     t.shape = fresh.shape;
     t.curve = fresh.curve;
@@ -48,38 +46,37 @@ void PoolBase::Refresh(std::size_t entry) {
 }
 
 void PoolBase::MarkDead(std::size_t entry) {
-    Held& h = held_[entry];
-    if (!h.live) return;
-    h.live = false;
-    BaseAnimation& a = *timelines_[entry].owner;
-    a.elapsedTime = timelines_[entry].elapsed;
+    Timeline& t = timelines_[entry];
+    if (!t.live) return;
+    t.live = false;
+    BaseAnimation& a = *t.owner;
+    a.elapsedTime = t.elapsed;
     a.pool_ = nullptr;
-    livePlays_ -= timelines_[entry].plays;
+    livePlays_ -= t.plays;
     ++dead_;
 }
 
 void PoolBase::MarkAllDead() {
-    for (std::size_t i = 0; i < held_.size(); ++i) MarkDead(i);
+    for (std::size_t i = 0; i < timelines_.size(); ++i) MarkDead(i);
 }
 
 void PoolBase::Collect(std::vector<AnimationPtr>& graveyard) {
     if (dead_ == 0) return;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < held_.size(); ++i) {
-        if (!held_[i].live) {
-            graveyard.push_back(std::move(held_[i].animation));
+    for (std::size_t i = 0; i < timelines_.size(); ++i) {
+        if (!timelines_[i].live) {
+            BaseAnimation& a = *timelines_[i].owner;
+            if (--a.entries_ == 0) graveyard.push_back(std::move(a.heldByRunner_));
             continue;
         }
         if (i != kept) {
             timelines_[kept] = timelines_[i];
-            held_[kept] = std::move(held_[i]);
             MoveTrack(i, kept);
             timelines_[kept].owner->entry_ = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
     timelines_.resize(kept);
-    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(kept), held_.end());
     DropTracksFrom(kept);
     dead_ = 0;
 }

@@ -28,18 +28,20 @@ struct FrameTime {
 
 // Packed to 32 bytes: the step walks these one after the other.
 struct Timeline {
-    const AnimationCurve* curve = nullptr;  // for keyed shapes; held alive by the pool
-    BaseAnimation* owner = nullptr;
+    const AnimationCurve* curve = nullptr;  // for keyed shapes; the animation holds it
+    BaseAnimation* owner = nullptr;         // held by the runner through the animation itself
     float elapsed = 0.0f;
     float rate = 1.0f;        // normalized time per second: speed / duration
     std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
     EaseShape shape = EaseShape::Keyed;
     bool unscaled = false;
     bool triggers = false;
+    bool live = true;  // false from a stop or kill until the next collection
 
     BaseFeatures::Ease Ease() const { return {shape, curve}; }
     float Eased(float t) const { return Ease()(t); }
 };
+static_assert(sizeof(Timeline) <= 32);
 
 class PoolBase {
   public:
@@ -67,14 +69,8 @@ class PoolBase {
     void Collect(std::vector<AnimationPtr>& graveyard);
 
   protected:
-    struct Held {
-        AnimationPtr animation;
-        CurvePtr curve;  // the ease's curve, alive while the entry is
-        bool live = true;
-    };
-
-    static Timeline TimelineOf(BaseAnimation& animation, const AnimationCurve& curve);
-    std::uint32_t Enlist(AnimationPtr animation);
+    static Timeline TimelineOf(BaseAnimation& animation);
+    std::uint32_t Enlist(BaseAnimation& animation);
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
 
@@ -84,7 +80,6 @@ class PoolBase {
     static void StopOwner(BaseAnimation& owner) { owner.Stop(); }
 
     std::vector<Timeline> timelines_;
-    std::vector<Held> held_;
     std::size_t livePlays_ = 0;
     std::size_t dead_ = 0;
 };
@@ -95,34 +90,40 @@ class AnimationPool final : public PoolBase {
     using Track = typename Kind::Track;
 
     // The new entry's track, to be filled at once (before anything else enters the pool).
-    Track& Add(AnimationPtr animation) {
+    Track& Add(BaseAnimation& animation) {
         Track& track = tracks_.emplace_back();
-        Enlist(std::move(animation));
+        Enlist(animation);
         return track;
     }
 
     Track& TrackAt(std::size_t entry) { return tracks_[entry]; }
 
     void Step(std::size_t end, const FrameTime& time) override {
+        const float deltas[2] = {time.scaled, time.unscaled};
         for (std::size_t i = 0; i < end; ++i) {
-            if (timelines_[i].plays == 1) {
-                StepOnce(i, time);
-                continue;
+            if constexpr (!Kind::kOwnTimeline) {
+                // Nearly every entry: played once, no triggers, inside its cycle.
+                Timeline& t = timelines_[i];
+                const float e = t.elapsed;
+                if (t.plays == 1 && !t.triggers && e >= 0.0f && e < 1.0f) {
+                    const float next = e + deltas[t.unscaled] * t.rate;
+                    t.elapsed = next;
+                    Kind::Apply(tracks_[i], *t.owner, t.Eased(next));
+                    continue;
+                }
             }
-            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) StepOnce(i, time);
+            for (std::uint32_t p = 0; p < timelines_[i].plays; ++p) {
+                const float dt = deltas[timelines_[i].unscaled];
+                if constexpr (Kind::kOwnTimeline) {
+                    Kind::Advance(*this, i, dt);
+                } else {
+                    StepShared(i, dt);
+                }
+            }
         }
     }
 
   private:
-    void StepOnce(std::size_t i, const FrameTime& time) {
-        const float dt = timelines_[i].unscaled ? time.unscaled : time.scaled;
-        if constexpr (Kind::kOwnTimeline) {
-            Kind::Advance(*this, i, dt);
-        } else {
-            StepShared(i, dt);
-        }
-    }
-
     // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
     // adding no time, so a cycle lasts its duration plus one frame.
     void StepShared(std::size_t i, float dt) {

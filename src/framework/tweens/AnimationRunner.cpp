@@ -1,11 +1,52 @@
 #include "framework/tweens/AnimationRunner.h"
 
+#include <algorithm>
+
 #include "platform/core/Time.h"
 
 namespace BaseFeatures {
 
 AnimationRunner::~AnimationRunner() {
+    Uninstall();
     Clear();
+}
+
+void AnimationRunner::Install(const platform::Object& host) {
+    host_ = &host;
+    installed_ = this;
+}
+
+void AnimationRunner::Uninstall() {
+    if (installed_ == this) installed_ = nullptr;
+}
+
+// Leaving the runner only marks the animation's pool entry, which keeps it alive until the run is
+// over, so nothing is destroyed while the registry is being changed.
+void AnimationRunner::KillKey(int key) {
+    keys_.TakeKey(key, [](BaseAnimation* a) { a->LeaveRunner(); });
+}
+
+void AnimationRunner::CleanUp(int key) {
+    keys_.RemoveIf(
+        key, [](const BaseAnimation& a) { return !a.IsPlaying(); },
+        [](BaseAnimation* a) { a->LeaveRunner(); });
+}
+
+void AnimationRunner::KillAllButSurvivors() {
+    keys_.TakeAllBut([this](int key) { return Survives(key); },
+                     [](BaseAnimation* a) { a->LeaveRunner(); });
+}
+
+void AnimationRunner::KillEveryKey() {
+    keys_.TakeAllBut([](int) { return false; }, [](BaseAnimation*) {});
+}
+
+void AnimationRunner::SetSurvives(int key) {
+    if (!Survives(key)) survivors_.push_back(key);
+}
+
+bool AnimationRunner::Survives(int key) const {
+    return std::find(survivors_.begin(), survivors_.end(), key) != survivors_.end();
 }
 
 std::size_t AnimationRunner::NextKindId() {

@@ -6,12 +6,18 @@
 // during the run still steps in it when it comes later). Stops and kills only mark; the next
 // run, or the end of the current one, collects, and frees the animations only once every pool is
 // whole again, since what their callbacks captured may play or stop others as it is destroyed.
+//
+// It also keeps the keys the playing animations registered under, for kills by key, and the keys
+// that survive KillAll. Animations reach the runner of the one driver through Live and Ending
+// and never the driver itself; the driver installs its runner and makes itself on first need.
 #include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "framework/tweens/AnimationPool.h"
+#include "framework/tweens/AnimationRegistry.h"
+#include "platform/core/Object.h"
 
 namespace BaseFeatures {
 
@@ -39,7 +45,37 @@ class AnimationRunner {
     // Plays being stepped: an animation played twice counts twice.
     std::size_t Count() const;
 
+    // The runner of the live driver (not about to go), made on first need so that animations
+    // played before start-up made one still run; nullptr only without a running engine.
+    static AnimationRunner* Live() {
+        if (installed_ && !installed_->host_->IsDestroyPending()) return installed_;
+        return MakeLive();
+    }
+    // The driver's runner until the driver is gone, also while its destroy is pending: what must
+    // leave the key registry (a stopped animation) leaves it through this one.
+    static AnimationRunner* Ending() { return installed_; }
+    // The driver's side: `host` is the object whose pending destroy ends Live for this runner.
+    void Install(const platform::Object& host);
+    void Uninstall();
+
+    // A Play under `key`; every Play registers, so one animation may stand there twice.
+    void Register(int key, BaseAnimation& animation) { keys_.Add(key, &animation); }
+    // Takes every animation of the key out of its pool and forgets the key; no callback.
+    void KillKey(int key);
+    // Forgets the completed animations of the key.
+    void CleanUp(int key);
+    // KillKey for every key that was not marked to survive.
+    void KillAllButSurvivors();
+    // Takes every registered animation out, survivors included (the driver ends).
+    void KillEveryKey();
+    void SetSurvives(int key);
+    bool Survives(int key) const;
+    std::size_t RegisteredCount(int key) const { return keys_.Count(key); }
+    bool IsRegistered(int key) const { return keys_.Contains(key); }
+
   private:
+    // Defined with the driver, which makes itself there.
+    static AnimationRunner* MakeLive();
     static std::size_t NextKindId();
     template <typename Kind>
     static std::size_t KindId() {
@@ -52,6 +88,10 @@ class AnimationRunner {
     std::vector<std::size_t> order_;                // kind ids in the order their pools were made
     std::vector<std::size_t> ends_;                 // by position in order_, fixed as a run begins
     std::vector<AnimationPtr> graveyard_;
+    AnimationIndex keys_;
+    std::vector<int> survivors_;
+    const platform::Object* host_ = nullptr;
+    inline static AnimationRunner* installed_ = nullptr;
     bool running_ = false;
     bool collecting_ = false;
 };
@@ -59,12 +99,12 @@ class AnimationRunner {
 // For the catalogue's kinds that keep their data on the animation: their own pool when `self` is
 // exactly an `A`, the pool of unknown classes for anything derived from it.
 template <typename A>
-void JoinOwnDataPool(AnimationRunner& runner, AnimationPtr self) {
-    const BaseAnimation& animation = *self;
+void JoinOwnDataPool(AnimationRunner& runner, BaseAnimation& self) {
+    const BaseAnimation& animation = self;
     if (typeid(animation) == typeid(A)) {
-        runner.Pool<OwnDataKind<A>>().Add(std::move(self));
+        runner.Pool<OwnDataKind<A>>().Add(self);
     } else {
-        runner.Pool<AnyKind>().Add(std::move(self));
+        runner.Pool<AnyKind>().Add(self);
     }
 }
 

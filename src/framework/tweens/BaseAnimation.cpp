@@ -2,14 +2,25 @@
 
 #include <cassert>
 
-#include "framework/tweens/AnimationBehaviour.h"
 #include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
 
 namespace BaseFeatures {
 
-BaseAnimation::BaseAnimation() : curve(PresetCurves::InOutEase()) {}
+namespace {
+// Every animation starts on the default ease: its curve and shape are found once.
+struct DefaultCurve {
+    CurvePtr curve = PresetCurves::InOutEase();
+    Ease ease = Ease::For(*curve);
+};
+const DefaultCurve& Default() {
+    static const DefaultCurve preset;
+    return preset;
+}
+}  // namespace
+
+BaseAnimation::BaseAnimation() : curve(Default().curve), ease_(Default().ease) {}
 
 BaseAnimation::~BaseAnimation() = default;
 
@@ -22,23 +33,26 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     }
     isCompleted = false;
     elapsedTime = -delay;
-    UpdateManual(0.0f);
+    OnUpdate(ease_(0.0f));  // UpdateManual(0), with the shape picked when the curve was set
     // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
     // stopped animation stepping (and moving its target) once the target is shown again.
     if (isCompleted) return self;
-    AnimationBehaviour* driver = AnimationBehaviour::Driver();
-    if (!driver) return self;
-    driver->SetListener(GetInstanceID(), *this);
+    AnimationRunner* runner = AnimationRunner::Live();
+    if (!runner) return self;
+    runner->Register(GetInstanceID(), *this);
     if (pool_) {
         pool_->Replay(entry_);
     } else {
-        JoinRunner(driver->UpdateEvent(), self);
+        // The runner owns what it steps through the animation itself, so a pool entry is plain
+        // data; the hold ends when the last entry naming it is collected.
+        if (!heldByRunner_) heldByRunner_ = self;
+        JoinRunner(*runner);
     }
     return self;
 }
 
-void BaseAnimation::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    runner.Pool<AnyKind>().Add(std::move(self));
+void BaseAnimation::JoinRunner(AnimationRunner& runner) {
+    runner.Pool<AnyKind>().Add(*this);
 }
 
 float BaseAnimation::ElapsedTime() const {
@@ -63,12 +77,14 @@ BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
         return *this;
     }
     curve = std::move(value);
+    ease_ = Ease::For(*curve);
     RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetCurve(const AnimationCurve& value) {
     curve = std::make_shared<const AnimationCurve>(value);
+    ease_ = Ease::For(*curve);
     RefreshTimeline();
     return *this;
 }
@@ -102,8 +118,7 @@ BaseAnimation& BaseAnimation::SetUnscaleTime() {
 }
 
 BaseAnimation& BaseAnimation::SetDontDestroy() {
-    if (AnimationBehaviour* driver = AnimationBehaviour::Driver())
-        driver->SetDontDestroy(GetInstanceID());
+    if (AnimationRunner* runner = AnimationRunner::Live()) runner->SetSurvives(GetInstanceID());
     return *this;
 }
 
@@ -126,9 +141,9 @@ BaseAnimation& BaseAnimation::UpdateManual(float time) {
 
 void BaseAnimation::Stop() {
     isCompleted = true;
-    // Its pool keeps this animation alive until the run is over. The driver's key registry holds
+    // Its pool keeps this animation alive until the run is over. The runner's key registry holds
     // it by plain pointer, so it leaves that too, even from a driver about to go.
-    if (AnimationBehaviour* driver = AnimationBehaviour::Ending()) driver->CleanUp(GetInstanceID());
+    if (AnimationRunner* runner = AnimationRunner::Ending()) runner->CleanUp(GetInstanceID());
     LeaveRunner();
 }
 

@@ -3,12 +3,14 @@
 // registers under an integer key (the instance id of the object it belongs to) so that every
 // animation of an object can be killed at once. Setters only store their value; it takes effect
 // from Play on (a setter on a playing animation also reaches its running timeline). Animations
-// live in shared pointers: the driver's pools hold the playing ones, callers may keep their own.
+// live in shared pointers: a playing one holds itself for the runner, whose pools name it by
+// plain pointer; callers may keep their own. An animation reaches the runner, never the driver.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "framework/tweens/AnimationCurve.h"
+#include "framework/tweens/Ease.h"
 #include "framework/tweens/TriggerEvent.h"
 
 namespace BaseFeatures {
@@ -62,7 +64,7 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
   protected:
     // Puts the played animation into the pool of its kind. Kinds the pools know override this;
     // any other class steps through its OnUpdate.
-    virtual void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self);
+    virtual void JoinRunner(AnimationRunner& runner);
     // Normalized time a second of frame time adds.
     virtual float StepRate() const { return speed / duration; }
     // Fires every due trigger (strictly past `elapsed`) and clears it from the array.
@@ -85,14 +87,17 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
 
   private:
     friend class PoolBase;
-    friend class AnimationBehaviour;
+    friend class AnimationRunner;
 
-    // Marks its pool entry dead; the driver's kill and clean-up paths.
+    // Marks its pool entry dead; the runner's kill and clean-up paths.
     void LeaveRunner();
 
     PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
     std::uint32_t entry_ = 0;
     std::uint32_t completeVersion_ = 0;
+    std::uint32_t entries_ = 0;                    // pool entries naming it, dead ones included
+    std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while the runner steps it
+    Ease ease_;  // the curve's shape, picked when the curve is set
 };
 
 using AnimationPtr = std::shared_ptr<BaseAnimation>;

@@ -35,8 +35,8 @@ class ChangeFloat : public BaseAnimation {
     float EndValue() const { return endValue; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<ChangeFloat>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<ChangeFloat>(runner, *this);
     }
 
   private:

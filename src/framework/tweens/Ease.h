@@ -18,13 +18,13 @@ struct Ease {
     static Ease For(const AnimationCurve& curve);
 
     float operator()(float t) const {
-        if (shape == EaseShape::Keyed) return curve->Evaluate(t);
-        // Clamped without branches, NaN falling to the start as on the curve; both closed forms
-        // are computed and one picked, which the step's loop turns into a blend.
+        // Clamped as the curve holds its end values, NaN falling to the start; each comparison
+        // is one SSE min or max.
         const float low = t > 0.0f ? t : 0.0f;
         const float c = low < 1.0f ? low : 1.0f;
-        const float smooth = c * c * (3.0f - 2.0f * c);
-        return shape == EaseShape::Linear ? c : smooth;
+        if (shape == EaseShape::Linear) return c;
+        if (shape == EaseShape::InOut) return c * c * (3.0f - 2.0f * c);
+        return curve->Evaluate(t);
     }
 };
 

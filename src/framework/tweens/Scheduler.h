@@ -14,9 +14,7 @@ class Scheduler : public BaseAnimation {
     int GetInstanceID() const override { return _instanceID; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<Scheduler>(runner, std::move(self));
-    }
+    void JoinRunner(AnimationRunner& runner) override { JoinOwnDataPool<Scheduler>(runner, *this); }
 
   private:
     int _instanceID;

@@ -2,21 +2,19 @@
 
 namespace BaseFeatures {
 
-void TargetWatch::Ensure(platform::GameObject& object) {
-    const std::uint32_t slot = object.RegistrySlot();
-    if (slot < watched_.size() && watched_[slot] == object.RegistryGeneration()) return;
+void TargetWatch::Watch(platform::GameObject& object) {
     object.AddComponent<TargetWatch>()->Record(object);
 }
 
 TargetWatch::~TargetWatch() {
-    if (slot_ < watched_.size() && watched_[slot_] == generation_) watched_[slot_] = 0;
+    if (slot_ < watched_.size() && watched_[slot_] == object_) watched_[slot_] = nullptr;
 }
 
 void TargetWatch::Record(const platform::GameObject& object) {
+    object_ = &object;
     slot_ = object.RegistrySlot();
-    generation_ = object.RegistryGeneration();
-    if (slot_ >= watched_.size()) watched_.resize(slot_ + 1, 0);
-    watched_[slot_] = generation_;
+    if (slot_ >= watched_.size()) watched_.resize(slot_ + 1, nullptr);
+    watched_[slot_] = object_;
 }
 
 }  // namespace BaseFeatures

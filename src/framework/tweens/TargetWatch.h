@@ -18,7 +18,14 @@ namespace BaseFeatures {
 
 class TargetWatch : public platform::Component {
   public:
-    static void Ensure(platform::GameObject& object);
+    static void Ensure(platform::GameObject& object) {
+        if (!IsWatched(&object, object.RegistrySlot())) Watch(object);
+    }
+    // Asks without touching the object, which may have died since its slot was read: a dead
+    // object is never watched, and a newer one in its slot and place takes nothing from it.
+    static bool IsWatched(const platform::GameObject* object, std::uint32_t slot) {
+        return slot < watched_.size() && watched_[slot] == object;
+    }
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }
 
@@ -38,14 +45,17 @@ class TargetWatch : public platform::Component {
     void OnDestroy() override { ++changeCount_; }
 
   private:
+    static void Watch(platform::GameObject& object);
     void Record(const platform::GameObject& object);
 
     inline static std::uint32_t changeCount_ = 1;
-    // By the registry slot of each watched object, the generation it was watched in: Play asks
-    // here instead of searching the object's components.
-    inline static std::vector<std::uint32_t> watched_;
+    // By the registry slot of each watched object, the object: Play asks here instead of
+    // searching the object's components. A watch leaves with its object (or alone), so an entry
+    // never names a dead object, and a later object in the same slot and place is not mistaken
+    // for it.
+    inline static std::vector<const platform::GameObject*> watched_;
+    const platform::GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
 };
 
 }  // namespace BaseFeatures

@@ -14,6 +14,7 @@ using BaseFeatures::AnimationExtensions;
 using BaseFeatures::PresetCurves;
 using platform::GameObject;
 using qf::test::MakeRecording;
+using qf::test::RecordingAnimation;
 using qf::test::TweenWorld;
 
 // A caller's class derived from a catalogue kind keeps its own OnUpdate: the kind's pool, which
@@ -90,6 +91,32 @@ TEST(AnimationRunner, KindsMixedInOneFrameEachStepOncePerPlay) {
     EXPECT_EQ(values.size(), 5u);
     EXPECT_TRUE(qf::test::Near(o->transform().LocalScale(), glm::vec3(8)));
     EXPECT_TRUE(qf::test::Near(o->transform().Position(), glm::vec3(4)));
+}
+
+// The runner alone keeps a playing animation alive; a kill lets go of it only at the collection,
+// and not at all when it was played again before that.
+TEST(AnimationRunner, HoldsWhatItStepsUntilTheLastEntryNamingItIsCollected) {
+    TweenWorld world;
+    auto replayed = MakeRecording(1, 1.0f);
+    auto killed = MakeRecording(2, 1.0f);
+    std::weak_ptr<BaseFeatures::BaseAnimation> replayedWeak = replayed;
+    std::weak_ptr<BaseFeatures::BaseAnimation> killedWeak = killed;
+    replayed->Play();
+    killed->Play();
+    RecordingAnimation* stepped = replayed.get();
+    replayed.reset();
+    killed.reset();
+    world.StepFrames(1);
+    ASSERT_FALSE(replayedWeak.expired()) << "held while it plays";
+    AnimationExtensions::DOKill(1);
+    AnimationExtensions::DOKill(2);
+    replayedWeak.lock()->Play();  // played again before its killed entry is collected
+    const std::size_t before = stepped->applied.size();
+    world.StepFrames(2);
+    EXPECT_TRUE(killedWeak.expired()) << "freed once its entry was collected";
+    ASSERT_FALSE(replayedWeak.expired());
+    EXPECT_EQ(stepped->applied.size(), before + 2);
+    EXPECT_EQ(world.driver->UpdateEvent().Count(), 1u);
 }
 
 }  // namespace

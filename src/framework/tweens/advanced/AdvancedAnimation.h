@@ -39,17 +39,17 @@ class AdvancedAnimation : public BaseAnimation {
 
   protected:
     float StepRate() const override { return 1.0f / duration; }
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        runner.Pool<KeyedKind<AdvancedAnimation>>().Add(std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        runner.Pool<KeyedKind<AdvancedAnimation>>().Add(*this);
     }
     // For the catalogue's keyed kinds: their own pool when exactly a `Leaf`.
     template <typename Leaf>
-    void JoinKeyedPool(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-        const BaseAnimation& animation = *self;
+    void JoinKeyedPool(AnimationRunner& runner) {
+        const BaseAnimation& animation = *this;
         if (typeid(animation) == typeid(Leaf)) {
-            runner.Pool<KeyedKind<Leaf>>().Add(std::move(self));
+            runner.Pool<KeyedKind<Leaf>>().Add(*this);
         } else {
-            AdvancedAnimation::JoinRunner(runner, std::move(self));
+            AdvancedAnimation::JoinRunner(runner);
         }
     }
 

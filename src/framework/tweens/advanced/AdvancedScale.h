@@ -21,9 +21,7 @@ class AdvancedScale : public AdvancedAnimation<glm::vec3> {
     int GetInstanceID() const override { return key_; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinKeyedPool<AdvancedScale>(runner, std::move(self));
-    }
+    void JoinRunner(AnimationRunner& runner) override { JoinKeyedPool<AdvancedScale>(runner); }
 
     platform::ObjectRef<platform::Transform> m_transform;
 
@@ -41,9 +39,7 @@ class AdvancedMove : public AdvancedScale {
     }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinKeyedPool<AdvancedMove>(runner, std::move(self));
-    }
+    void JoinRunner(AnimationRunner& runner) override { JoinKeyedPool<AdvancedMove>(runner); }
 };
 
 // Keyed world rotation through Euler angles in degrees.
@@ -59,9 +55,7 @@ class AdvancedRotate : public AdvancedScale {
     }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinKeyedPool<AdvancedRotate>(runner, std::move(self));
-    }
+    void JoinRunner(AnimationRunner& runner) override { JoinKeyedPool<AdvancedRotate>(runner); }
 
   private:
     glm::vec3 dummyEuler{0.0f};

@@ -25,8 +25,8 @@ class AdvancedSpriteColor : public AdvancedAnimation<platform::Color> {
     int GetInstanceID() const override { return key_; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinKeyedPool<AdvancedSpriteColor>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinKeyedPool<AdvancedSpriteColor>(runner);
     }
 
   private:

@@ -38,8 +38,8 @@ class SheetAnimation : public BaseAnimation {
     int Frame() const { return frame; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SheetAnimation>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SheetAnimation>(runner, *this);
     }
 
   private:

@@ -22,8 +22,8 @@ class SimpleAnchoredMove : public SimpleScale {
     }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleAnchoredMove>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleAnchoredMove>(runner, *this);
     }
 
   private:

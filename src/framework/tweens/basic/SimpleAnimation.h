@@ -22,8 +22,8 @@ class SimpleAnimation : public BaseAnimation {
     }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleAnimation>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleAnimation>(runner, *this);
     }
 
   private:

@@ -34,8 +34,8 @@ class SimpleColor : public BaseAnimation {
     int GetInstanceID() const override { return key_; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleColor>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleColor>(runner, *this);
     }
 
   private:

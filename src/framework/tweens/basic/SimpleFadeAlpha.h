@@ -20,8 +20,8 @@ class SimpleFadeAlpha : public BaseAnimation {
     int GetInstanceID() const override { return key_; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleFadeAlpha>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleFadeAlpha>(runner, *this);
     }
 
   private:

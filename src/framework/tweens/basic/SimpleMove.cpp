@@ -18,18 +18,20 @@ SimpleMove& SimpleMove::SetLocal() {
 
 // Single-axis moves read the target every frame and keep the position they wrote, so they step
 // on their own data.
-void SimpleMove::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    const BaseAnimation& animation = *self;
+void SimpleMove::JoinRunner(AnimationRunner& runner) {
+    const BaseAnimation& animation = *this;
     if (typeid(animation) != typeid(SimpleMove) || _axis != Axis::NONE) {
-        JoinOwnDataPool<SimpleMove>(runner, std::move(self));
+        JoinOwnDataPool<SimpleMove>(runner, *this);
         return;
     }
     if (_isLocal) {
         using Kind = TransformKind<TransformWrite::LocalPosition>;
-        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
+                   end);
     } else {
         using Kind = TransformKind<TransformWrite::Position>;
-        Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
+                   end);
     }
 }
 

@@ -28,7 +28,7 @@ class SimpleMove : public SimpleScale {
     const glm::vec3& PositionCached() const { return _positionCached; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
+    void JoinRunner(AnimationRunner& runner) override;
 
   private:
     SimpleMove& SetAxis(Axis axis) {

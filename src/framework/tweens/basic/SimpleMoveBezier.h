@@ -27,8 +27,8 @@ class SimpleMoveBezier : public BaseAnimation {
     static glm::vec3 BezierPoint(const std::vector<glm::vec3>& points, float t);
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleMoveBezier>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleMoveBezier>(runner, *this);
     }
 
   private:

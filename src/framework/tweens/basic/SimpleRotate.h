@@ -20,8 +20,8 @@ class SimpleRotate : public SimpleScale {
     const glm::vec3& LastEuler() const { return dummyEuler; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override {
-        JoinOwnDataPool<SimpleRotate>(runner, std::move(self));
+    void JoinRunner(AnimationRunner& runner) override {
+        JoinOwnDataPool<SimpleRotate>(runner, *this);
     }
 
   private:

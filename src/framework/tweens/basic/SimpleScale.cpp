@@ -9,20 +9,25 @@ namespace BaseFeatures::DOAnimations::Basic {
 
 SimpleScale::SimpleScale(platform::Transform& target, const glm::vec3& start_,
                          const glm::vec3& end_)
-    : m_transform(&target), start(start_), end(end_), key_(target.gameObject().GetInstanceID()) {}
+    : m_transform(&target),
+      start(start_),
+      end(end_),
+      targetObject_(&target.gameObject()),
+      targetSlot_(target.gameObject().RegistrySlot()),
+      key_(target.gameObject().GetInstanceID()) {}
 
 void SimpleScale::OnUpdate(float evaluate) {
     if (platform::Transform* t = WritableTarget()) t->SetLocalScale(Lerp(evaluate));
 }
 
-void SimpleScale::JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) {
-    const BaseAnimation& animation = *self;
+void SimpleScale::JoinRunner(AnimationRunner& runner) {
+    const BaseAnimation& animation = *this;
     if (typeid(animation) != typeid(SimpleScale)) {
-        BaseAnimation::JoinRunner(runner, std::move(self));
+        BaseAnimation::JoinRunner(runner);
         return;
     }
     using Kind = TransformKind<TransformWrite::LocalScale>;
-    Kind::Fill(runner.Pool<Kind>().Add(std::move(self)), m_transform.Get(), start, end);
+    Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start, end);
 }
 
 platform::Transform* SimpleScale::WritableTarget() {

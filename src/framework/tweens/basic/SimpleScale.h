@@ -2,9 +2,12 @@
 // Local scale from one vector to another. Also the base of the other transform animations, which
 // share its target check: a target hidden in the hierarchy stops the animation (no callback),
 // a destroyed one is left alone while the timeline runs on.
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "framework/tweens/BaseAnimation.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace BaseFeatures::DOAnimations::Basic {
@@ -20,7 +23,7 @@ class SimpleScale : public BaseAnimation {
     const glm::vec3& End() const { return end; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner, std::shared_ptr<BaseAnimation> self) override;
+    void JoinRunner(AnimationRunner& runner) override;
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
@@ -28,6 +31,10 @@ class SimpleScale : public BaseAnimation {
     platform::ObjectRef<platform::Transform> m_transform;
     glm::vec3 start;
     glm::vec3 end;
+
+    // The target's object and its registry slot as it was made, for the pools' watch check.
+    const platform::GameObject* targetObject_;
+    std::uint32_t targetSlot_;
 
   private:
     int key_;  // taken at construction, so a dead target can still be unregistered

@@ -1,0 +1,38 @@
+#include "scenes/MainScene.h"
+
+#include "platform/core/GameObject.h"
+#include "scenes/HomeParts.h"
+#include "scenes/InventoryScene.h"
+#include "screens/PopupNotEnough.h"
+#include "screens/UIController.h"
+
+namespace QuorvaneFighter::Scenes {
+
+void BuildMain() {
+    const HomeWorld world = BuildHomeWorld();
+    const HomePopupSet popups = BuildHomePopups();
+    const HomeCanvas home = BuildHomeCanvas(popups);
+
+    // The controller wakes once its references are in place.
+    platform::GameObject* holder = platform::GameObject::Create("UIController");
+    holder->SetActive(false);
+    auto* ui = holder->AddComponent<Scripts::UI::UIController>();
+    ui->ContainCamera = world.cameraRig;
+    ui->PlayerOnUI = world.character;
+    ui->MapHolder = world.mapHolder;
+    ui->CanvasHome = home.canvas;
+    ui->CanvasGamePlay = popups.gamePlay;
+    ui->GameplayUIRaycaster = popups.gamePlayRaycaster;
+    ui->DailyReward = popups.dailyReward;
+    ui->PopupRate = popups.rate;
+    platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
+    ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    holder->SetActive(true);
+}
+
+}  // namespace QuorvaneFighter::Scenes
+
+void RegisterMainScene(platform::Engine& engine) {
+    engine.RegisterScene(QuorvaneFighter::Scenes::kMainScene,
+                         [] { QuorvaneFighter::Scenes::BuildMain(); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The scene "Main": the home screen over the home stage, its popups and the battle canvas.
+#include "platform/core/Engine.h"
+
+namespace QuorvaneFighter::Scenes {
+
+inline constexpr const char* kMainScene = "Main";
+
+// Builds the scene's objects (the engine's scene builder for "Main").
+void BuildMain();
+
+}  // namespace QuorvaneFighter::Scenes
+
+// Registers "Main" with the engine.
+void RegisterMainScene(platform::Engine& engine);

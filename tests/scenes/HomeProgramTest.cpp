@@ -1,0 +1,97 @@
+// The home through the real program, as a new player meets it: scripted runs headless, the
+// profile read back with --dump-profile.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+ProgramRun Execute(const std::string& program, const std::string& args) {
+    const std::string command = "ALSOFT_DRIVERS=null " + program + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class HomeProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("qf-home-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    ProgramRun PlayScript(const std::string& name, const std::string& lines) {
+        const std::filesystem::path script = dir_ / name;
+        std::ofstream(script) << lines;
+        return Execute(QF_HOME_PROGRAM, "--headless --data-dir " + (dir_ / "data").string() +
+                                            " --quit-after 60 --script " + script.string());
+    }
+    std::string DumpProfile() {
+        return Execute(QF_PROGRAM_PATH,
+                       "--data-dir " + (dir_ / "data").string() + " --dump-profile")
+            .output;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
+    const ProgramRun run = PlayScript("fresh.txt",
+                                      "wait-until btnBattle\n"
+                                      "wait 1\n"
+                                      "expect-active CanvasHome\n"
+                                      "expect-text TxtCurrentStage 1\n"
+                                      "expect-text btnGold/Text 0\n"
+                                      "expect-inactive PopupDailyReward\n"
+                                      "expect-inactive PopupRate\n"
+                                      "expect-inactive PanelSetting/Content\n"
+                                      "quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
+    const ProgramRun first = PlayScript("off.txt",
+                                        "wait-until btnSetting\n"
+                                        "wait 1\n"
+                                        "tap btnSetting\n"
+                                        "wait 0.8\n"
+                                        "tap btnMusic\n"
+                                        "expect-active btnMusic/imgOff\n"
+                                        "tap PanelSetting/Content/Container/btnClose\n"
+                                        "wait 0.8\n"
+                                        "expect-inactive PanelSetting/Content\n"
+                                        "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(DumpProfile().find(R"({"key":"pref_setting_music","type":"int","value":0})"),
+              std::string::npos);
+
+    const ProgramRun second = PlayScript("again.txt",
+                                         "wait-until btnSetting\n"
+                                         "wait 1\n"
+                                         "tap btnSetting\n"
+                                         "wait 0.8\n"
+                                         "expect-active btnMusic/imgOff\n"
+                                         "quit\n");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+}  // namespace
