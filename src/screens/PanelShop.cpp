@@ -115,6 +115,8 @@ void PanelShop::FadeIn(std::function<void()> onCompleted) {
 }
 
 void PanelShop::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
+    // A shop closed before its fade-in finished must not hide the stage after it is back.
+    AnimationExtensions::CancelSchedule(*this);
     if (SetActiveMap) SetActiveMap();
     AnimationExtensions::DOCrossAlpha(*_group, 1, 0)
         ->SetDuration(fadeOutDuration)

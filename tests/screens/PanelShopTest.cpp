@@ -117,6 +117,19 @@ TEST_F(PanelShopTest, TheStageHidesOnceTheShopIsInAndReturnsWhenItLeaves) {
     EXPECT_FALSE(shop->gameObject().ActiveSelf());
 }
 
+TEST_F(PanelShopTest, AShopClosedDuringItsFadeInLeavesTheStageShown) {
+    bool stageShown = true;
+    shop->SetDeactivateMap = [&] { stageShown = false; };
+    shop->SetActiveMap = [&] { stageShown = true; };
+    shop->gameObject().SetActive(false);
+    shop->gameObject().SetActive(true);
+    world.StepSeconds(0.3f);
+    shop->OnDeActive(0.2f);
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(stageShown);
+    EXPECT_FALSE(shop->gameObject().ActiveSelf());
+}
+
 struct AddCase {
     const char* name;
     int a, b, sum;
