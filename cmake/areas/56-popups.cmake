@@ -16,7 +16,7 @@ else()
 endif()
 
 add_executable(quorvane-popups ${CMAKE_SOURCE_DIR}/src/scenes/popups-preview/main.cpp)
-target_link_libraries(quorvane-popups PRIVATE qf_scenes qf_content_audio qf_app qf_warnings)
+target_link_libraries(quorvane-popups PRIVATE qf_scenes qf_shell qf_content_audio qf_app qf_warnings)
 add_dependencies(quorvane-popups qf_audio_assets)
 
 add_dependencies(quorvane-popups qf_assets_copy)

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/audio/AudioId.h"
+#include "profile/definitions/AudioId.h"
 #include "framework/audio/AudioUtilities.h"
 #include "framework/extensions/ButtonExtensions.h"
 #include "framework/tweens/AnimationExtensions.h"

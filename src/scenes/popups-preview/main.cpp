@@ -34,6 +34,7 @@
 #include "screens/PopupDailyReward.h"
 #include "screens/PopupNotEnough.h"
 #include "services/AdsManager.h"
+#include "shell/GameCommandLine.h"
 
 namespace {
 
@@ -101,29 +102,32 @@ void SampleProfile() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::ParseCommandLine(args);
+    const app::AppInfo info{"Quorvane Fighter: popups preview", "quorvane-popups",
+                            "quorvane-fighter", "The home's popups over sample values."};
+    const QuorvaneFighter::Shell::GameCommandLine parsed =
+        QuorvaneFighter::Shell::ParseGameCommandLine(args, info);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "quorvane-popups: %s\n\n%s", parsed.error.c_str(),
-                     app::Usage().c_str());
+                     QuorvaneFighter::Shell::GameUsage(info).c_str());
         return 2;
     }
-    app::LaunchOptions options = parsed.options;
+    const app::LaunchOptions& options = parsed.runner;
     if (options.help) {
-        std::fputs(app::Usage().c_str(), stdout);
+        std::fputs(QuorvaneFighter::Shell::GameUsage(info).c_str(), stdout);
         std::fputs(
             "\nScenes: Popups/DailyReward (default), Popups/Rate, Popups/Shop, "
             "Popups/Notice\n",
             stdout);
         return 0;
     }
-    if (options.scene.empty()) options.scene = kScenes[0];
+    const std::string sceneName = parsed.game.scene.empty() ? kScenes[0] : parsed.game.scene;
 
     Engine engine;
     for (const char* name : kScenes) {
         engine.RegisterScene(name, [scene = std::string(name)] { Open(scene); });
     }
-    if (!engine.HasScene(options.scene)) {
-        std::fprintf(stderr, "quorvane-popups: unknown scene '%s'\n", options.scene.c_str());
+    if (!engine.HasScene(sceneName)) {
+        std::fprintf(stderr, "quorvane-popups: unknown scene '%s'\n", sceneName.c_str());
         return 2;
     }
     assets::AssetCatalogue::Instance().SetRoot(assets::AssetCatalogue::DefaultRoot());
@@ -131,15 +135,15 @@ int main(int argc, char** argv) {
     QuorvaneFighter::Content::RegisterAudioAssets();
     QuorvaneFighter::Scripts::RegisterItemAssets();
 
-    const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(options.ads);
-    const auto boot = [&options, ads] {
+    const std::shared_ptr<sdk::IRewardedVideo> ads = sdk::MakeRewardedVideo(parsed.game.ads);
+    const auto boot = [sceneName, ads] {
         BaseFeatures::AnimationBehaviour::CreateSingleton();
         GameObject* adsObject = GameObject::Create("AdsManager");
         adsObject->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(ads);
         GameObject::DontDestroyOnLoad(adsObject);
         SampleProfile();
         DataManager::OnLoaded().Subscribe(
-            [scene = options.scene] { Engine::Current().LoadSceneAsync(scene); });
+            [scene = sceneName] { Engine::Current().LoadSceneAsync(scene); });
         DataManager::CreateSingleton();
     };
     const int code =
