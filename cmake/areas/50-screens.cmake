@@ -1,5 +1,5 @@
 # The game's screens: panels and popups over the UI toolkit and the tweens.
-qf_module(qf_screens screens DEPS qf_ui qf_tweens qf_profile qf_framework_audio qf_anim)
+qf_module(qf_screens screens DEPS qf_ui qf_tweens qf_profile qf_framework_audio qf_anim qf_combat)
 qf_tests(test_screens screens LIBS qf_screens qf_app)
 # The screens play their UI clips through the framework's audio.
 target_link_libraries(qf_screens PUBLIC qf_framework_audio)

@@ -1,21 +1,15 @@
 #include "screens/StageMilestones.h"
 
+#include <algorithm>
+
+#include "combat/PlayerHelper.h"
+
 namespace QuorvaneFighter::Scripts::UI {
 
-int PhaseOf(int stage) {
-    return stage < kStagesPerPhase ? 0 : stage / kStagesPerPhase;
-}
-
-int LevelOnPhase(int stage) {
-    return stage < kStagesPerPhase ? stage : stage % kStagesPerPhase;
-}
-
 StageOnProcess GetCurrentStageOnProcess(int stage) {
-    // A counter read back from a damaged profile may be negative: show it as the first stage.
-    if (stage < 0) stage = 0;
-    const auto& [box, boss] = kStageMilestonePresets[static_cast<std::size_t>(PhaseOf(stage)) %
-                                                     kStageMilestonePresets.size()];
-    return {LevelOnPhase(stage), box, boss};
+    const Helpers::StageOnProcess on =
+        Helpers::PlayerHelper::GetCurrentStageOnProcess(std::max(stage, 0));
+    return {on.levelOnPhase, on.boxLevel, on.bossLevel};
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI
