@@ -18,11 +18,11 @@ if(TARGET test_scenes)
   target_compile_definitions(test_scenes PRIVATE QF_SOURCE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()
 
-# The end-to-end checks run the home program and read the profile back through the game program.
+# The end-to-end checks run the game program (the inventory preview stocks a profile for one).
 if(TARGET test_scenes)
-  target_compile_definitions(test_scenes PRIVATE QF_HOME_PROGRAM="$<TARGET_FILE:quorvane-home>"
-                             QF_PROGRAM_PATH="$<TARGET_FILE:quorvane-fighter>")
-  add_dependencies(test_scenes quorvane-home quorvane-fighter)
+  target_compile_definitions(test_scenes PRIVATE QF_PROGRAM_PATH="$<TARGET_FILE:quorvane-fighter>"
+                             QF_INVENTORY_PREVIEW="$<TARGET_FILE:quorvane-inventory-preview>")
+  add_dependencies(test_scenes quorvane-fighter quorvane-inventory-preview)
 endif()
 
 # The top bar's tests play the settings panel's own state machine.

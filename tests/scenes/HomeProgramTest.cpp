@@ -42,7 +42,7 @@ class HomeProgram : public ::testing::Test {
     ProgramRun PlayScript(const std::string& name, const std::string& lines) {
         const std::filesystem::path script = dir_ / name;
         std::ofstream(script) << lines;
-        return Execute(QF_HOME_PROGRAM, "--headless --data-dir " + (dir_ / "data").string() +
+        return Execute(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
                                             " --quit-after 60 --script " + script.string());
     }
     std::string DumpProfile() {
@@ -92,6 +92,39 @@ TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
                                          "expect-active btnMusic/imgOff\n"
                                          "quit\n");
     EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+// The inventory preview stocks the profile once (gold, fragments, a SHORT SWORD at level 3 in the
+// left hand); the game itself then opens it from the home.
+TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsIt) {
+    const ProgramRun stock = Execute(
+        QF_INVENTORY_PREVIEW, "--headless --quit-after 0.5 --data-dir " + (dir_ / "data").string());
+    ASSERT_EQ(stock.exitCode, 0) << stock.output;
+    const ProgramRun run = PlayScript("sword.txt",
+                                      "wait-until btnSetting\n"
+                                      "wait 1\n"
+                                      "tap PanelHome/btnUpgrade\n"
+                                      "wait-until PopupInventory\n"
+                                      "wait 1\n"
+                                      "tap RowHands/ItemWeaponLeft\n"
+                                      "wait-until PopupSelectItem\n"
+                                      "wait 1\n"
+                                      "expect-text PanelTitle/txtWeaponName \"SHORT SWORD\"\n"
+                                      "tap UpgradeRequire/btnUpgrade\n"
+                                      "expect-text PanelTitle/Slider/txtLevelOfRank 4/5\n"
+                                      "tap Actions/btnRemoveLeft\n"
+                                      "expect-inactive WeaponLeftContainer/Weapon_SHORTSWORD\n"
+                                      "tap Actions/btnEquipLeft\n"
+                                      "expect-active RowHands/ItemWeaponLeft/Equipped\n"
+                                      "expect-active WeaponLeftContainer/Weapon_SHORTSWORD\n"
+                                      "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string dump = DumpProfile();
+    EXPECT_NE(dump.find(R"({"key":"pref_weapon_left","type":"string","value":"Sword001"})"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find(R"(\"Sword001\":{\"Id\":0,\"Rank\":0,\"Level\":4)"), std::string::npos)
+        << dump;
 }
 
 }  // namespace
