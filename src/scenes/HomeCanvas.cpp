@@ -12,6 +12,7 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/Popups.h"
 #include "scenes/SceneParts.h"
 #include "screens/FadePanel.h"
 #include "screens/PanelMain.h"
@@ -40,10 +41,10 @@ std::function<void()> Opens(BasePanel* panel) {
     };
 }
 
-void CurrencyPill(Transform& bar, const char* name, float x, const char* icon, BasePanel* shop) {
+void CurrencyPill(Transform& bar, const char* name, float x, const char* icon) {
     GameObject* pill = Widget(name, bar, {0, 1}, {x, -44}, {330, 96});
     AddImage(*pill, Content::HomeArt::Pill(), true);
-    AddButton(*pill, Opens(shop));
+    AddButton(*pill);
     GameObject* picture = Widget("icon", pill->transform(), {0, 0.5f}, {-16, 0}, {112, 112});
     AddImage(*picture, Art(icon))->SetRaycastTarget(false);
     GameObject* amount = Widget("Text", pill->transform(), {0.5f, 0.5f}, {8, 0}, {180, 90});
@@ -94,15 +95,15 @@ void SettingsPanel(Transform& top, PanelMain& panelMain) {
 }
 
 // The top bar's component sits above its root, so the bar is one subtree that hides with the home.
-void TopBar(Transform& canvas, const HomePopupSet& popups) {
+void TopBar(Transform& canvas) {
     GameObject* holder = Fill("PanelMain", canvas);
     holder->SetActive(false);
     auto* panelMain = holder->AddComponent<PanelMain>();
     GameObject* top = Fill("PanelTop", holder->transform());
     GameObject* strip = Widget("imgTopBar", top->transform(), {0.5f, 1}, {0, 0}, {1080, 230});
     AddImage(*strip, Content::HomeArt::TopBar(), true)->SetRaycastTarget(false);
-    CurrencyPill(top->transform(), "btnGold", 56, "Currency/Gold", popups.shop);
-    CurrencyPill(top->transform(), "btnGem", 446, "Currency/Gem", popups.shop);
+    CurrencyPill(top->transform(), "btnGold", 56, "Currency/Gold");
+    CurrencyPill(top->transform(), "btnGem", 446, "Currency/Gem");
     GameObject* gear = Widget("btnSetting", top->transform(), {1, 1}, {-36, -36}, {112, 112});
     AddImage(*gear, Content::HomeArt::Gear());
     ObjectRef<PanelMain> owner(panelMain);
@@ -154,22 +155,22 @@ void StageTrack(Transform& panel, PanelHome& home) {
     }
 }
 
-void Buttons(Transform& panel, const HomePopupSet& popups) {
+void Buttons(Transform& panel, const HomeStandIns& standIns) {
     using Content::HomeArt::kTabHeight;
     using Content::HomeArt::kTabWidth;
     GameObject* battle =
         Widget("btnBattle", panel, {0.5f, 0}, {0, 550},
                {Content::HomeArt::kBattleWidth, Content::HomeArt::kBattleHeight}, {0.5f, 0.5f});
     AddImage(*battle, Content::HomeArt::BattleButton());
-    AddButton(*battle, Opens(popups.battle));
+    AddButton(*battle, Opens(standIns.battle));
 
     GameObject* shop = Widget("btnShop", panel, {1, 0.5f}, {7.5f, -10}, {kTabWidth, kTabHeight});
     AddImage(*shop, Content::HomeArt::SideTab(Tab::Shop));
-    AddButton(*shop, Opens(popups.shop));
+    AddButton(*shop);
 
     GameObject* loot = Widget("btnLootBox", panel, {1, 0.5f}, {6, -300}, {kTabWidth, kTabHeight});
     AddImage(*loot, Content::HomeArt::SideTab(Tab::LootBox));
-    ObjectRef<BasePanel> lootPopup(popups.lootBox);
+    ObjectRef<BasePanel> lootPopup(standIns.lootBox);
     AddButton(*loot, [lootPopup] {
         if (UIController* ui = UIController::Singleton()) ui->RightViewCamera(0.5f);
         if (lootPopup) lootPopup->gameObject().SetActive(true);
@@ -216,9 +217,25 @@ void OpenInventoryFromUpgrade(Transform& canvas) {
     });
 }
 
+// The shop tab and both "+" purses open the shop.
+void OpenShopFromButtons(Transform& canvas, Scripts::UI::PanelShop* shop) {
+    for (const char* path :
+         {"PanelHome/btnShop", "PanelMain/PanelTop/btnGold", "PanelMain/PanelTop/btnGem"}) {
+        Transform* t = canvas.Find(path);
+        auto* button = t ? t->GetComponent<Button>() : nullptr;
+        if (button) button->onClick.AddListener(Opens(shop));
+    }
+}
+
+template <typename T>
+T* PartOf(Transform& canvas, const char* name) {
+    Transform* t = canvas.Find(name);
+    return t ? t->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
-HomeCanvas BuildHomeCanvas(const HomePopupSet& popups) {
+HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     HomeCanvas result;
     GameObject* canvasObject = NewUiObject("CanvasHome", nullptr);
     canvasObject->SetActive(false);
@@ -231,13 +248,19 @@ HomeCanvas BuildHomeCanvas(const HomePopupSet& popups) {
     GameObject* panelObject = Fill("PanelHome", canvas);
     auto* home = panelObject->AddComponent<PanelHome>();
     StageTrack(panelObject->transform(), *home);
-    Buttons(panelObject->transform(), popups);
+    Buttons(panelObject->transform(), standIns);
     CrateRow(panelObject->transform(), *home);
     result.panelHome = home;
 
-    TopBar(canvas, popups);
+    TopBar(canvas);
     BuildInventory(canvas);
     OpenInventoryFromUpgrade(canvas);
+    // After the inventory: the shortage popup it holds is handed the shop.
+    BuildHomePopups(canvas);
+    result.dailyReward = PartOf<Scripts::UI::PopupDailyReward>(canvas, kDailyRewardName);
+    result.rate = PartOf<Scripts::UI::PopupRateUs>(canvas, kPopupRateName);
+    result.shop = PartOf<Scripts::UI::PanelShop>(canvas, kPanelShopName);
+    OpenShopFromButtons(canvas, result.shop);
     return result;
 }
 

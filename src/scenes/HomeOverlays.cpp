@@ -1,13 +1,9 @@
-#include <fmt/format.h>
-
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/HomeParts.h"
 #include "scenes/HomePopups.h"
-#include "screens/AutoPopup.h"
 #include "screens/FadePanel.h"
 #include "screens/UIController.h"
 
@@ -30,16 +26,10 @@ GameObject* NewCanvas(const char* name, int order) {
     return o;
 }
 
-std::string DailyRewardMessage() {
-    const int claimed = prefs::Prefs::GetInt(Scripts::UI::kDailyRewardDayCountKey, 0);
-    return fmt::format("Day {} of {} is ready. Come back every day for gold, gems and fragments.",
-                       claimed + 1, Scripts::UI::kDailyRewardDays);
-}
-
 }  // namespace
 
-HomePopupSet BuildHomePopups() {
-    HomePopupSet set;
+HomeStandIns BuildHomeStandIns() {
+    HomeStandIns set;
     GameObject* gamePlay = NewCanvas("CanvasGamePlay", kGamePlayOrder);
     gamePlay->SetActive(false);
     gamePlay->AddComponent<CanvasGroup>();
@@ -47,15 +37,6 @@ HomePopupSet BuildHomePopups() {
     set.gamePlayRaycaster = gamePlay->GetComponent<GraphicRaycaster>();
 
     Transform& canvas = NewCanvas("CanvasPopups", kPopupOrder)->transform();
-    const std::string daily = DailyRewardMessage();
-    set.dailyReward =
-        BuildSimplePopup(canvas, "PopupDailyReward", {"DAILY REWARD", daily.c_str(), "GREAT"});
-    set.rate = BuildSimplePopup(
-        canvas, "PopupRate",
-        {"ENJOYING THE FIGHT?", "If you like Quorvane Fighter, a rating helps us a lot.", "LATER"});
-    set.shop = BuildSimplePopup(
-        canvas, "PopupShop",
-        {"SHOP", "Gold and gem packs arrive soon. Keep fighting to fill your purse!", "OK"});
     set.lootBox = BuildSimplePopup(
         canvas, "PopupLootBox",
         {"LOOT BOXES", "The chest is locked for now. Loot boxes open soon.", "OK"}, [] {

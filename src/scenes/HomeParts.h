@@ -4,6 +4,9 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "screens/BasePanel.h"
 #include "screens/PanelHome.h"
+#include "screens/PanelShop.h"
+#include "screens/PopupDailyReward.h"
+#include "screens/PopupRateUs.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -16,12 +19,13 @@ struct HomeWorld {
 struct HomeCanvas {
     Scripts::UI::BasePanel* canvas = nullptr;  // built hidden: the controller opens it
     Scripts::UI::PanelHome* panelHome = nullptr;
+    Scripts::UI::PopupDailyReward* dailyReward = nullptr;
+    Scripts::UI::PopupRateUs* rate = nullptr;
+    Scripts::UI::PanelShop* shop = nullptr;
 };
 
-struct HomePopupSet {
-    Scripts::UI::BasePanel* dailyReward = nullptr;
-    Scripts::UI::BasePanel* rate = nullptr;
-    Scripts::UI::BasePanel* shop = nullptr;
+// The battle canvas, and the popups that stand in for screens the game does not have yet.
+struct HomeStandIns {
     Scripts::UI::BasePanel* lootBox = nullptr;
     Scripts::UI::BasePanel* battle = nullptr;
     Scripts::UI::BasePanel* gamePlay = nullptr;
@@ -30,9 +34,10 @@ struct HomePopupSet {
 
 // Camera rig, lights, the home stage (under the map holder) and the character on it.
 HomeWorld BuildHomeWorld();
-// The home canvas: top bar, settings, stage track, buttons and the crate row's place.
-HomeCanvas BuildHomeCanvas(const HomePopupSet& popups);
-// The popups over the home and the battle canvas.
-HomePopupSet BuildHomePopups();
+// The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
+// the daily reward, the rating prompt and the shop.
+HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns);
+// The battle canvas and the stand-in popups over the home.
+HomeStandIns BuildHomeStandIns();
 
 }  // namespace QuorvaneFighter::Scenes

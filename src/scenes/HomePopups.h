@@ -1,6 +1,6 @@
 #pragma once
 // Simple popups: a title, a message and a button that closes them. They stand in for the screens
-// the home opens that are not part of the game yet (shop, loot boxes, daily reward, rating).
+// the home opens that are not part of the game yet (loot boxes, battle).
 #include <functional>
 
 #include "platform/core/Transform.h"

@@ -10,8 +10,8 @@ namespace QuorvaneFighter::Scenes {
 
 void BuildMain() {
     const HomeWorld world = BuildHomeWorld();
-    const HomePopupSet popups = BuildHomePopups();
-    const HomeCanvas home = BuildHomeCanvas(popups);
+    const HomeStandIns standIns = BuildHomeStandIns();
+    const HomeCanvas home = BuildHomeCanvas(standIns);
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");
@@ -21,10 +21,19 @@ void BuildMain() {
     ui->PlayerOnUI = world.character;
     ui->MapHolder = world.mapHolder;
     ui->CanvasHome = home.canvas;
-    ui->CanvasGamePlay = popups.gamePlay;
-    ui->GameplayUIRaycaster = popups.gamePlayRaycaster;
-    ui->DailyReward = popups.dailyReward;
-    ui->PopupRate = popups.rate;
+    ui->CanvasGamePlay = standIns.gamePlay;
+    ui->GameplayUIRaycaster = standIns.gamePlayRaycaster;
+    ui->DailyReward = home.dailyReward;
+    ui->PopupRate = home.rate;
+    if (home.shop) {
+        platform::ObjectRef<Scripts::UI::UIController> owner(ui);
+        home.shop->SetDeactivateMap = [owner] {
+            if (owner) owner->SetDeactivateMap();
+        };
+        home.shop->SetActiveMap = [owner] {
+            if (owner) owner->SetActiveMap();
+        };
+    }
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
     ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
     holder->SetActive(true);

@@ -2,8 +2,6 @@
 
 #include <tuple>
 
-#include "platform/prefs/PreferenceStore.h"
-
 namespace QuorvaneFighter::Scripts::UI {
 
 AutoPopup ChooseAutoPopup(const AutoPopupInputs& in) {
@@ -24,13 +22,6 @@ bool IsDailyRewardDue(int dayCount, std::string_view lastClaim,
     // hand out a second claim.
     return std::make_tuple(now.Year(), now.Month(), now.Day()) >
            std::make_tuple(last->Year(), last->Month(), last->Day());
-}
-
-bool IsDailyRewardDueNow() {
-    using platform::prefs::Prefs;
-    return IsDailyRewardDue(Prefs::GetInt(kDailyRewardDayCountKey, 0),
-                            Prefs::GetString(kDailyRewardLastTimeKey, ""),
-                            platform::clock::DateTime::Now());
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

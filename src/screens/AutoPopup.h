@@ -27,11 +27,4 @@ inline constexpr int kDailyRewardDays = 7;
 bool IsDailyRewardDue(int dayCount, std::string_view lastClaim,
                       const platform::clock::DateTime& now);
 
-// The same, read from the profile ("pref_dailyreward_daycount", "pref_dailyreward_lasttime")
-// against the local clock.
-bool IsDailyRewardDueNow();
-
-inline constexpr const char* kDailyRewardLastTimeKey = "pref_dailyreward_lasttime";
-inline constexpr const char* kDailyRewardDayCountKey = "pref_dailyreward_daycount";
-
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -105,7 +105,7 @@ AutoPopup UIController::LoadAutoPopup() {
     DataManager* data = DataManager::Singleton();
     if (!data) return AutoPopup::None;
     AutoPopupInputs in;
-    in.dailyRewardDue = IsDailyRewardDueNow();
+    in.dailyRewardDue = PopupDailyReward::IsNewDay();
     in.isRated =
         BaseFeatures::Utilities::BasePrefs::GetBool(Definition::PreferenceKeys::IS_RATED, false);
     in.indexStage = data->IndexStage();
@@ -113,7 +113,7 @@ AutoPopup UIController::LoadAutoPopup() {
     const AutoPopup choice = ChooseAutoPopup(in);
     switch (choice) {
         case AutoPopup::DailyReward:
-            if (DailyReward) DailyReward->gameObject().SetActive(true);
+            if (DailyReward) DailyReward->LoadData();
             break;
         case AutoPopup::Rate:
             DataManager::Cache().CountVictory = 0;

@@ -14,6 +14,7 @@
 #include "screens/BasePanel.h"
 #include "screens/CameraFraming.h"
 #include "screens/IInventoryHost.h"
+#include "screens/PopupDailyReward.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -29,7 +30,7 @@ class UIController : public platform::Component, public IInventoryHost {
     platform::Transform* ContainCamera = nullptr;
     BasePanel* CanvasHome = nullptr;
     BasePanel* CanvasGamePlay = nullptr;
-    BasePanel* DailyReward = nullptr;
+    PopupDailyReward* DailyReward = nullptr;
     BasePanel* PopupRate = nullptr;
     BasePanel* PopupNotice = nullptr;
     platform::Transform* PlayerOnUI = nullptr;

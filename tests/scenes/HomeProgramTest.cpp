@@ -61,7 +61,7 @@ TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
                                       "expect-active CanvasHome\n"
                                       "expect-text TxtCurrentStage 1\n"
                                       "expect-text btnGold/Text 0\n"
-                                      "expect-inactive PopupDailyReward\n"
+                                      "expect-inactive DailyReward\n"
                                       "expect-inactive PopupRate\n"
                                       "expect-inactive PanelSetting/Content\n"
                                       "quit\n");

@@ -26,6 +26,7 @@ using platform::GameObject;
 using platform::prefs::Prefs;
 using QuorvaneFighter::Scripts::Definition::Enums::ItemClass;
 using QuorvaneFighter::Scripts::UI::CameraFraming;
+using QuorvaneFighter::Scripts::UI::PopupDailyReward;
 using QuorvaneFighter::Scripts::UI::PoseOf;
 
 constexpr const char* kLeftHand =
@@ -54,8 +55,8 @@ TEST_F(MainSceneTest, AFreshProfileFadesIntoTheHomeWithNoPopupAndADeafBattleHud)
     LoadMain();
     EXPECT_TRUE(Shown("CanvasHome/PanelHome/btnBattle"));
     EXPECT_TRUE(Shown("CanvasHome/PanelMain/PanelTop/btnGold"));
-    EXPECT_FALSE(Shown("CanvasPopups/PopupDailyReward"));
-    EXPECT_FALSE(Shown("CanvasPopups/PopupRate"));
+    EXPECT_FALSE(Shown("CanvasHome/DailyReward"));
+    EXPECT_FALSE(Shown("CanvasHome/PopupRate"));
     EXPECT_FALSE(
         Object("CanvasGamePlay")->GetComponent<platform::ui::GraphicRaycaster>()->Enabled());
     EXPECT_TRUE(ui().CanvasHome->TakesTouches());
@@ -79,15 +80,14 @@ TEST_P(AutoPopupInScene, OpensTheChosenPopupOnceTheTutorialIsDone) {
     const AutoCase& c = GetParam();
     CompleteTutorial();
     if (c.claimedToday) {
-        Prefs::SetInt(QuorvaneFighter::Scripts::UI::kDailyRewardDayCountKey, 2);
-        Prefs::SetString(QuorvaneFighter::Scripts::UI::kDailyRewardLastTimeKey,
-                         platform::clock::DateTime::Now().ToString());
+        Prefs::SetInt(PopupDailyReward::DAY_COUNT, 2);
+        Prefs::SetString(PopupDailyReward::LAST_TIME, platform::clock::DateTime::Now().ToString());
     }
     Prefs::SetInt("pref_is_rated", c.rated ? 1 : 0);
     DataManager::Cache().CountVictory = c.victories;
     LoadMain();
-    for (const char* popup : {"PopupDailyReward", "PopupRate"}) {
-        EXPECT_EQ(Shown(std::string("CanvasPopups/") + popup), std::string(c.opens) == popup)
+    for (const char* popup : {"DailyReward", "PopupRate"}) {
+        EXPECT_EQ(Shown(std::string("CanvasHome/") + popup), std::string(c.opens) == popup)
             << popup;
     }
     if (std::string(c.opens) == "PopupRate") {
@@ -98,7 +98,7 @@ TEST_P(AutoPopupInScene, OpensTheChosenPopupOnceTheTutorialIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Home, AutoPopupInScene,
-    ::testing::Values(AutoCase{"DailyRewardDue", false, false, 3, "PopupDailyReward"},
+    ::testing::Values(AutoCase{"DailyRewardDue", false, false, 3, "DailyReward"},
                       AutoCase{"RatingAfterThreeWins", true, false, 3, "PopupRate"},
                       AutoCase{"RatedAlready", true, true, 3, ""},
                       AutoCase{"NotEnoughWins", true, false, 2, ""}),
@@ -214,6 +214,87 @@ TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
         EXPECT_NEAR(rig.Position().x, PoseOf(CameraFraming::Center).position.x, 1e-4f);
     }
 }
+
+class DailyRewardAtHome : public MainSceneTest {
+  protected:
+    void SetLocalNow(int year, int month, int day, int hour) {
+        const auto local = platform::clock::DateTime::FromCivil(year, month, day, hour, 0);
+        world.Clock().Set(local.ticks - world.Clock().LocalOffsetTicks(local.ticks));
+    }
+    PopupDailyReward* Popup() {
+        GameObject* o = Object("CanvasHome/DailyReward");
+        return o ? o->GetComponent<PopupDailyReward>() : nullptr;
+    }
+};
+
+TEST_F(DailyRewardAtHome, OpensTheCalendarOnANewDayAndNothingLaterThatDay) {
+    CompleteTutorial();
+    SetLocalNow(2027, 1, 31, 10);
+    Prefs::SetInt(PopupDailyReward::DAY_COUNT, 1);
+    Prefs::SetString(PopupDailyReward::LAST_TIME, "01/30/2027 22:00:00");
+    LoadMain();
+    ASSERT_TRUE(Shown("CanvasHome/DailyReward"));
+    ASSERT_EQ(ui().DailyReward, Popup());
+    const auto& days = Popup()->Components();
+    EXPECT_TRUE(days[0].Collected.Get()->ActiveSelf());
+    EXPECT_FALSE(days[0].AvailableNow.Get()->ActiveSelf());
+    EXPECT_TRUE(days[1].AvailableNow.Get()->ActiveSelf()) << "day 2 is today's claim";
+    EXPECT_FALSE(days[1].Collected.Get()->ActiveSelf());
+
+    const int gold = data().Gold();
+    ASSERT_TRUE(world.Tap("DailyReward/Container/btnClaim"));
+    world.StepFrames(2);
+    EXPECT_EQ(data().Gold(), gold + PopupDailyReward::Packages()[1].Gold);
+    EXPECT_FALSE(Shown("CanvasHome/DailyReward"));
+
+    SetLocalNow(2027, 1, 31, 23);
+    LoadMain();
+    EXPECT_FALSE(Shown("CanvasHome/DailyReward")) << "claimed today already";
+    EXPECT_FALSE(Shown("CanvasHome/PopupRate"));
+
+    SetLocalNow(2027, 2, 1, 0);
+    LoadMain();
+    ASSERT_TRUE(Shown("CanvasHome/DailyReward"));
+    EXPECT_TRUE(Popup()->Components()[2].AvailableNow.Get()->ActiveSelf());
+}
+
+TEST_F(DailyRewardAtHome, WaitsForTheTutorialEvenWhenADayIsDue) {
+    LoadMain();
+    ASSERT_TRUE(PopupDailyReward::IsNewDay());
+    EXPECT_FALSE(Shown("CanvasHome/DailyReward"));
+}
+
+struct ShopCase {
+    const char* name;
+    const char* button;
+};
+
+void PrintTo(const ShopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShopFromHome : public MainSceneTest, public ::testing::WithParamInterface<ShopCase> {};
+
+TEST_P(ShopFromHome, OpensTheShopOverAHiddenStageAndBringsTheStageBack) {
+    LoadMain();
+    ASSERT_TRUE(world.Tap(GetParam().button));
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(Shown("CanvasHome/PanelShop"));
+    EXPECT_FALSE(ui().MapHolder->ActiveSelf());
+    EXPECT_FALSE(ui().PlayerOnUI->gameObject().ActiveSelf());
+
+    ASSERT_TRUE(world.Tap("PanelShop/btnClose"));
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(Shown("CanvasHome/PanelShop"));
+    EXPECT_TRUE(ui().MapHolder->ActiveSelf());
+    EXPECT_TRUE(ui().PlayerOnUI->gameObject().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, ShopFromHome,
+                         ::testing::Values(ShopCase{"ShopTab", "PanelHome/btnShop"},
+                                           ShopCase{"GoldPurse", "PanelTop/btnGold"},
+                                           ShopCase{"GemPurse", "PanelTop/btnGem"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qf::test
