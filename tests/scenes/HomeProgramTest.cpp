@@ -39,11 +39,13 @@ class HomeProgram : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    ProgramRun PlayScript(const std::string& name, const std::string& lines) {
+    ProgramRun PlayScript(const std::string& name, const std::string& lines,
+                          const std::string& extraArgs = "") {
         const std::filesystem::path script = dir_ / name;
         std::ofstream(script) << lines;
         return Execute(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
-                                            " --quit-after 60 --script " + script.string());
+                                            " --quit-after 60 --script " + script.string() + " " +
+                                            extraArgs);
     }
     std::string DumpProfile() {
         return Execute(QF_PROGRAM_PATH,
@@ -125,6 +127,33 @@ TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsI
         << dump;
     EXPECT_NE(dump.find(R"(\"Sword001\":{\"Id\":0,\"Rank\":0,\"Level\":4)"), std::string::npos)
         << dump;
+}
+
+// The shop's free gold is paid by a rewarded video: with videos to fill it the placeholder
+// covers the game; without fill nothing shows and the shop stays.
+constexpr const char* kWatchShopVideo =
+    "wait-until btnSetting\n"
+    "wait 1\n"
+    "tap PanelHome/btnShop\n"
+    "wait-until PanelShop\n"
+    "wait 1\n"
+    "tap ShopItem_FreeGold/BtnBuy\n"
+    "wait 1.5\n";
+
+TEST_F(HomeProgram, WithVideosToFillTheShopsVideoShowsThePlaceholder) {
+    const ProgramRun run = PlayScript(
+        "fill.txt", std::string(kWatchShopVideo) + "expect-active \"Rewarded Video\"\nquit\n",
+        "--ads fill");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(HomeProgram, WithoutFillTheShopsVideoShowsNothing) {
+    const ProgramRun run =
+        PlayScript("nofill.txt", std::string(kWatchShopVideo) + "expect-active PanelShop\nquit\n",
+                   "--ads nofill");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("placeholder shown"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("No fill"), std::string::npos) << run.output;
 }
 
 }  // namespace
