@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +72,12 @@ std::optional<std::string> ValueOf(const Dump& d, const std::string& key) {
     auto it = d.values.find(key);
     if (it == d.values.end()) return std::nullopt;
     return it->second;
+}
+
+bool TakesOnValue(const KillDriver& driver, const std::string& key,
+                  const std::optional<std::string>& value) {
+    const auto toggled = driver.toggledKeys.find(key);
+    return value && toggled != driver.toggledKeys.end() && toggled->second.contains(*value);
 }
 
 std::string Short(const std::optional<std::string>& v) {
@@ -143,10 +151,14 @@ Dump DumpProfile(const fs::path& program, const fs::path& dataDir) {
             return dump;
         }
         dump.values[parsed["key"].get<std::string>()] =
-            parsed["type"].dump() + " " + parsed["value"].dump();
+            DumpedValue(parsed["type"].get<std::string>(), parsed["value"].dump());
     }
     dump.ok = true;
     return dump;
+}
+
+std::string DumpedValue(const std::string& type, const std::string& jsonValue) {
+    return nlohmann::json(type).dump() + " " + jsonValue;
 }
 
 std::string IntegrityProblem(const fs::path& dataDir) {
@@ -183,7 +195,8 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
     if (!report.problems.empty()) return report;
 
     std::mt19937 rng(options.seed);
-    std::uniform_int_distribution<int> delayUs(0, options.maxDelayMs * 1000);
+    std::uniform_int_distribution<int> delayUs(
+        0, options.maxDelayMs.value_or(driver.maxDelayMs) * 1000);
     const std::vector<std::string> killedArgs = WithDataDir(driver.killedArgs, dir);
     for (int round = 0; report.kills < options.kills; ++round) {
         const int kind = round % driver.kinds;
@@ -228,19 +241,22 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
                 const Dump& will = whole[static_cast<std::size_t>(kind)];
                 for (const Dump* d : {&was, &will, &killed})
                     for (const auto& [key, value] : d->values) keys.insert(key);
-                bool asBefore = true, asAfter = true;
+                bool asBefore = true, asAfter = true, amidToggling = false;
                 for (const std::string& key : keys) {
                     const bool b = SameValue(killed.values, key, ValueOf(was, key));
                     const bool a = SameValue(killed.values, key, ValueOf(will, key));
                     asBefore = asBefore && b;
                     asAfter = asAfter && a;
-                    if (!a && !b) {
+                    if (!a && !b && TakesOnValue(driver, key, ValueOf(killed, key))) {
+                        amidToggling = true;
+                    } else if (!a && !b) {
                         report.problems.push_back(where + "'" + key + "' holds " +
                                                   Short(ValueOf(killed, key)) + ", neither " +
                                                   Short(ValueOf(was, key)) + " nor " +
                                                   Short(ValueOf(will, key)));
                     }
                 }
+                if (amidToggling) ++report.amidToggling;
                 // A kind whose whole run changes nothing counts as after.
                 if (asAfter) {
                     ++report.asAfter;
@@ -314,6 +330,55 @@ KillDriver ProfileBootDriver(const fs::path& program, const fs::path& workDir) {
             workDir / ("kind-" + std::to_string(kind)) / platform::prefs::kProfileFileName,
             dataDir / platform::prefs::kProfileFileName);
     };
+    return driver;
+}
+
+namespace {
+
+// Opens the settings from the home and taps the two switches in turn, `taps` times in all. The
+// gear is there before the home's fade has uncovered it, and a tap on the cover is lost.
+void WriteTapScript(const fs::path& file, int taps, bool quit) {
+    std::ofstream out(file);
+    out << "wait-until btnSetting\nwait 1.5\ntap btnSetting\nwait-until btnMusic\n";
+    for (int tap = 0; tap < taps; ++tap)
+        out << (tap % 2 == 0 ? "tap btnMusic\n" : "tap btnHaptic\n");
+    if (quit) out << "quit\n";
+}
+
+}  // namespace
+
+KillDriver SettingsTapDriver(const fs::path& program, const fs::path& workDir, int killedTaps,
+                             int wholeTaps) {
+    ClearFolder(workDir);
+    const fs::path killedScript = workDir / "taps-killed.txt";
+    const fs::path wholeScript = workDir / "taps-whole.txt";
+    const fs::path musicOffScript = workDir / "music-off.txt";
+    WriteTapScript(killedScript, killedTaps, false);
+    WriteTapScript(wholeScript, wholeTaps, true);
+    WriteTapScript(musicOffScript, 1, true);
+    const fs::path musicOff = workDir / "music-off";
+    ClearFolder(musicOff);
+    const ProgramResult made =
+        Run(program, {"--headless", "--no-sound", "--script", musicOffScript.string(), "--data-dir",
+                      musicOff.string()});
+    if (made.exitCode != 0)
+        throw std::runtime_error("the run that turns the music off failed: " + made.err);
+
+    KillDriver driver;
+    driver.name = "settings taps";
+    driver.kinds = 2;
+    driver.killedArgs = {"--headless", "--no-sound", "--script", killedScript.string()};
+    driver.wholeArgs = {"--headless", "--no-sound", "--script", wholeScript.string()};
+    driver.prepare = [musicOff](const fs::path& dataDir, int kind) {
+        if (kind == 0) return;
+        fs::copy_file(musicOff / platform::prefs::kProfileFileName,
+                      dataDir / platform::prefs::kProfileFileName);
+    };
+    const std::set<std::string> onOrOff{DumpedValue("int", "0"), DumpedValue("int", "1")};
+    driver.toggledKeys = {{"pref_setting_music", onOrOff}, {"pref_setting_haptic", onOrOff}};
+    // The home opens about 0.8 s after the start and the taps go on for some 2 s after that
+    // (about half a millisecond a tap): roughly half the kills land before the taps.
+    driver.maxDelayMs = 1600;
     return driver;
 }
 

@@ -27,5 +27,27 @@ TEST(ProgramKill, AThousandKillsLeaveAWholeProfileHoldingValuesFromBeforeOrAfter
                 report.asBefore, report.asAfter, report.between);
 }
 
+// Thousands of taps on the music and vibration switches, a write every two frames: kills must
+// find each switch on or off and every other key as before or after, and some must land while
+// the switches are being toggled, not only before the home opens.
+TEST(ProgramKill, AThousandKillsAmidSettingsTapsLeaveEachSwitchOnOrOff) {
+    const auto work =
+        std::filesystem::temp_directory_path() / ("qf-kill-taps-" + std::to_string(::getpid()));
+    const killrun::KillDriver driver = killrun::SettingsTapDriver(QF_PROGRAM_PATH, work);
+    killrun::KillOptions options;
+    options.kills = 1000;
+    const killrun::KillReport report = killrun::RunKills(QF_PROGRAM_PATH, driver, options);
+    std::filesystem::remove_all(work);
+
+    std::string problems;
+    for (const std::string& p : report.problems) problems += "\n  " + p;
+    EXPECT_TRUE(report.problems.empty()) << problems;
+    EXPECT_EQ(report.kills, 1000);
+    EXPECT_GT(report.amidToggling, 0);
+    EXPECT_GT(report.asBefore, 0);
+    std::printf("%d kills: %d as before, %d as after, %d in between, %d amid toggling\n",
+                report.kills, report.asBefore, report.asAfter, report.between, report.amidToggling);
+}
+
 }  // namespace
 }  // namespace qf::test
