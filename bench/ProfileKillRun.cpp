@@ -16,7 +16,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "Usage: profile_kill_run [--kills N] [--max-delay-ms MS] [--seed N] "
-                 "[--program PATH]\n");
+                 "[--jobs N] [--program PATH]\n");
     return 2;
 }
 
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     qf::killrun::KillOptions options;
     options.kills = 10000;
     options.progress = &std::cout;
+    options.jobs = 4;
     std::filesystem::path program = QF_PROGRAM_PATH;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -37,13 +38,16 @@ int main(int argc, char** argv) {
             options.maxDelayMs = std::atoi(value);
         } else if (flag == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+        } else if (flag == "--jobs") {
+            options.jobs = std::atoi(value);
         } else if (flag == "--program") {
             program = value;
         } else {
             return Usage();
         }
     }
-    if (options.kills <= 0 || (options.maxDelayMs && *options.maxDelayMs <= 0)) return Usage();
+    if (options.kills <= 0 || options.jobs <= 0 || (options.maxDelayMs && *options.maxDelayMs <= 0))
+        return Usage();
 
     const auto work =
         std::filesystem::temp_directory_path() / ("qf-kill-run-" + std::to_string(::getpid()));

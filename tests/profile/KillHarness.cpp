@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sstream>
@@ -194,54 +196,67 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
     }
     if (!report.problems.empty()) return report;
 
-    std::mt19937 rng(options.seed);
-    std::uniform_int_distribution<int> delayUs(
-        0, options.maxDelayMs.value_or(driver.maxDelayMs) * 1000);
-    const std::vector<std::string> killedArgs = WithDataDir(driver.killedArgs, dir);
-    for (int round = 0; report.kills < options.kills; ++round) {
-        const int kind = round % driver.kinds;
-        ClearFolder(dir);
-        driver.prepare(dir, kind);
-
-        std::string programText;
-        std::vector<char*> argv = Argv(program, killedArgs, programText);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status)) {
-            ++report.endedByThemselves;
-            if (report.endedByThemselves > options.kills) {
-                report.problems.push_back("the program keeps ending before it is killed");
-                break;
+    // Each job kills in its own folder; the report is shared.
+    std::mutex lock;
+    int claimed = 0;  // kills under way or done
+    int rounds = 0;
+    auto job = [&](int index) {
+        const fs::path jobDir = work / ("job-" + std::to_string(index));
+        std::mt19937 rng(options.seed + static_cast<std::uint32_t>(index));
+        std::uniform_int_distribution<int> delayUs(
+            0, options.maxDelayMs.value_or(driver.maxDelayMs) * 1000);
+        const std::vector<std::string> killedArgs = WithDataDir(driver.killedArgs, jobDir);
+        for (;;) {
+            int kind = 0;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (claimed >= options.kills ||
+                    static_cast<int>(report.problems.size()) >= options.maxProblems)
+                    return;
+                ++claimed;
+                kind = rounds++ % driver.kinds;
             }
-            continue;
-        }
-        ++report.kills;
+            ClearFolder(jobDir);
+            driver.prepare(jobDir, kind);
 
-        const std::string where = "kill " + std::to_string(report.kills) + " (" + driver.name +
-                                  ", kind " + std::to_string(kind) + "): ";
-        if (std::string problem = IntegrityProblem(dir); !problem.empty()) {
-            report.problems.push_back(where + problem);
-        } else {
-            const Dump killed = DumpProfile(program, dir);
-            if (!killed.ok) {
-                report.problems.push_back(where + killed.error);
+            std::string programText;
+            std::vector<char*> argv = Argv(program, killedArgs, programText);
+            const pid_t child = fork();
+            if (child == 0) {
+                const int devnull = open("/dev/null", O_WRONLY);
+                dup2(devnull, 1);
+                dup2(devnull, 2);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) {
+                std::lock_guard<std::mutex> hold(lock);
+                --claimed;
+                if (++report.endedByThemselves > options.kills) {
+                    report.problems.push_back("the program keeps ending before it is killed");
+                    return;
+                }
+                continue;
+            }
+
+            std::vector<std::string> problems;
+            const std::string problem = IntegrityProblem(jobDir);
+            const Dump killed = problem.empty() ? DumpProfile(program, jobDir) : Dump{};
+            bool asBefore = true, asAfter = true, amidToggling = false;
+            if (!problem.empty()) {
+                problems.push_back(problem);
+            } else if (!killed.ok) {
+                problems.push_back(killed.error);
             } else {
                 std::set<std::string> keys;
                 const Dump& was = before[static_cast<std::size_t>(kind)];
                 const Dump& will = whole[static_cast<std::size_t>(kind)];
                 for (const Dump* d : {&was, &will, &killed})
                     for (const auto& [key, value] : d->values) keys.insert(key);
-                bool asBefore = true, asAfter = true, amidToggling = false;
                 for (const std::string& key : keys) {
                     const bool b = SameValue(killed.values, key, ValueOf(was, key));
                     const bool a = SameValue(killed.values, key, ValueOf(will, key));
@@ -250,12 +265,19 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
                     if (!a && !b && TakesOnValue(driver, key, ValueOf(killed, key))) {
                         amidToggling = true;
                     } else if (!a && !b) {
-                        report.problems.push_back(where + "'" + key + "' holds " +
-                                                  Short(ValueOf(killed, key)) + ", neither " +
-                                                  Short(ValueOf(was, key)) + " nor " +
-                                                  Short(ValueOf(will, key)));
+                        problems.push_back("'" + key + "' holds " + Short(ValueOf(killed, key)) +
+                                           ", neither " + Short(ValueOf(was, key)) + " nor " +
+                                           Short(ValueOf(will, key)));
                     }
                 }
+            }
+
+            std::lock_guard<std::mutex> hold(lock);
+            ++report.kills;
+            const std::string where = "kill " + std::to_string(report.kills) + " (" + driver.name +
+                                      ", kind " + std::to_string(kind) + "): ";
+            for (const std::string& p : problems) report.problems.push_back(where + p);
+            if (killed.ok) {
                 if (amidToggling) ++report.amidToggling;
                 // A kind whose whole run changes nothing counts as after.
                 if (asAfter) {
@@ -266,11 +288,13 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
                     ++report.between;
                 }
             }
+            if (options.progress && report.kills % 1000 == 0)
+                *options.progress << report.kills << " kills\n" << std::flush;
         }
-        if (static_cast<int>(report.problems.size()) >= options.maxProblems) break;
-        if (options.progress && report.kills % 1000 == 0)
-            *options.progress << report.kills << " kills\n" << std::flush;
-    }
+    };
+    std::vector<std::thread> jobs;
+    for (int index = 0; index < std::max(1, options.jobs); ++index) jobs.emplace_back(job, index);
+    for (std::thread& j : jobs) j.join();
     std::error_code ec;
     fs::remove_all(work, ec);
     return report;

@@ -71,6 +71,7 @@ struct KillOptions {
     int kills = 1000;
     std::optional<int> maxDelayMs;  // the driver's own when unset
     std::uint32_t seed = 2027;
+    int jobs = 1;                      // kills under way at once, each in its own folder
     int maxProblems = 20;              // stop early after this many
     std::ostream* progress = nullptr;  // a line every 1000 kills
 };
