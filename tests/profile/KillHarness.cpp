@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,6 +224,8 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
             std::vector<char*> argv = Argv(program, killedArgs, programText);
             const pid_t child = fork();
             if (child == 0) {
+                // A killed run never ends by itself: it must not outlive a stopped harness.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
                 const int devnull = open("/dev/null", O_WRONLY);
                 dup2(devnull, 1);
                 dup2(devnull, 2);
