@@ -4,13 +4,18 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +75,12 @@ std::optional<std::string> ValueOf(const Dump& d, const std::string& key) {
     auto it = d.values.find(key);
     if (it == d.values.end()) return std::nullopt;
     return it->second;
+}
+
+bool TakesOnValue(const KillDriver& driver, const std::string& key,
+                  const std::optional<std::string>& value) {
+    const auto toggled = driver.toggledKeys.find(key);
+    return value && toggled != driver.toggledKeys.end() && toggled->second.contains(*value);
 }
 
 std::string Short(const std::optional<std::string>& v) {
@@ -143,10 +154,14 @@ Dump DumpProfile(const fs::path& program, const fs::path& dataDir) {
             return dump;
         }
         dump.values[parsed["key"].get<std::string>()] =
-            parsed["type"].dump() + " " + parsed["value"].dump();
+            DumpedValue(parsed["type"].get<std::string>(), parsed["value"].dump());
     }
     dump.ok = true;
     return dump;
+}
+
+std::string DumpedValue(const std::string& type, const std::string& jsonValue) {
+    return nlohmann::json(type).dump() + " " + jsonValue;
 }
 
 std::string IntegrityProblem(const fs::path& dataDir) {
@@ -182,65 +197,91 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
     }
     if (!report.problems.empty()) return report;
 
-    std::mt19937 rng(options.seed);
-    std::uniform_int_distribution<int> delayUs(0, options.maxDelayMs * 1000);
-    const std::vector<std::string> killedArgs = WithDataDir(driver.killedArgs, dir);
-    for (int round = 0; report.kills < options.kills; ++round) {
-        const int kind = round % driver.kinds;
-        ClearFolder(dir);
-        driver.prepare(dir, kind);
-
-        std::string programText;
-        std::vector<char*> argv = Argv(program, killedArgs, programText);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status)) {
-            ++report.endedByThemselves;
-            if (report.endedByThemselves > options.kills) {
-                report.problems.push_back("the program keeps ending before it is killed");
-                break;
+    // Each job kills in its own folder; the report is shared.
+    std::mutex lock;
+    int claimed = 0;  // kills under way or done
+    int rounds = 0;
+    auto job = [&](int index) {
+        const fs::path jobDir = work / ("job-" + std::to_string(index));
+        std::mt19937 rng(options.seed + static_cast<std::uint32_t>(index));
+        std::uniform_int_distribution<int> delayUs(
+            0, options.maxDelayMs.value_or(driver.maxDelayMs) * 1000);
+        const std::vector<std::string> killedArgs = WithDataDir(driver.killedArgs, jobDir);
+        for (;;) {
+            int kind = 0;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (claimed >= options.kills ||
+                    static_cast<int>(report.problems.size()) >= options.maxProblems)
+                    return;
+                ++claimed;
+                kind = rounds++ % driver.kinds;
             }
-            continue;
-        }
-        ++report.kills;
+            ClearFolder(jobDir);
+            driver.prepare(jobDir, kind);
 
-        const std::string where = "kill " + std::to_string(report.kills) + " (" + driver.name +
-                                  ", kind " + std::to_string(kind) + "): ";
-        if (std::string problem = IntegrityProblem(dir); !problem.empty()) {
-            report.problems.push_back(where + problem);
-        } else {
-            const Dump killed = DumpProfile(program, dir);
-            if (!killed.ok) {
-                report.problems.push_back(where + killed.error);
+            std::string programText;
+            std::vector<char*> argv = Argv(program, killedArgs, programText);
+            const pid_t child = fork();
+            if (child == 0) {
+                // A killed run never ends by itself: it must not outlive a stopped harness.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                const int devnull = open("/dev/null", O_WRONLY);
+                dup2(devnull, 1);
+                dup2(devnull, 2);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) {
+                std::lock_guard<std::mutex> hold(lock);
+                --claimed;
+                if (++report.endedByThemselves > options.kills) {
+                    report.problems.push_back("the program keeps ending before it is killed");
+                    return;
+                }
+                continue;
+            }
+
+            std::vector<std::string> problems;
+            const std::string problem = IntegrityProblem(jobDir);
+            const Dump killed = problem.empty() ? DumpProfile(program, jobDir) : Dump{};
+            bool asBefore = true, asAfter = true, amidToggling = false;
+            if (!problem.empty()) {
+                problems.push_back(problem);
+            } else if (!killed.ok) {
+                problems.push_back(killed.error);
             } else {
                 std::set<std::string> keys;
                 const Dump& was = before[static_cast<std::size_t>(kind)];
                 const Dump& will = whole[static_cast<std::size_t>(kind)];
                 for (const Dump* d : {&was, &will, &killed})
                     for (const auto& [key, value] : d->values) keys.insert(key);
-                bool asBefore = true, asAfter = true;
                 for (const std::string& key : keys) {
                     const bool b = SameValue(killed.values, key, ValueOf(was, key));
                     const bool a = SameValue(killed.values, key, ValueOf(will, key));
                     asBefore = asBefore && b;
                     asAfter = asAfter && a;
-                    if (!a && !b) {
-                        report.problems.push_back(where + "'" + key + "' holds " +
-                                                  Short(ValueOf(killed, key)) + ", neither " +
-                                                  Short(ValueOf(was, key)) + " nor " +
-                                                  Short(ValueOf(will, key)));
+                    if (!a && !b && TakesOnValue(driver, key, ValueOf(killed, key))) {
+                        amidToggling = true;
+                    } else if (!a && !b) {
+                        problems.push_back("'" + key + "' holds " + Short(ValueOf(killed, key)) +
+                                           ", neither " + Short(ValueOf(was, key)) + " nor " +
+                                           Short(ValueOf(will, key)));
                     }
                 }
+            }
+
+            std::lock_guard<std::mutex> hold(lock);
+            ++report.kills;
+            const std::string where = "kill " + std::to_string(report.kills) + " (" + driver.name +
+                                      ", kind " + std::to_string(kind) + "): ";
+            for (const std::string& p : problems) report.problems.push_back(where + p);
+            if (killed.ok) {
+                if (amidToggling) ++report.amidToggling;
                 // A kind whose whole run changes nothing counts as after.
                 if (asAfter) {
                     ++report.asAfter;
@@ -250,11 +291,13 @@ KillReport RunKills(const fs::path& program, const KillDriver& driver, const Kil
                     ++report.between;
                 }
             }
+            if (options.progress && report.kills % 1000 == 0)
+                *options.progress << report.kills << " kills\n" << std::flush;
         }
-        if (static_cast<int>(report.problems.size()) >= options.maxProblems) break;
-        if (options.progress && report.kills % 1000 == 0)
-            *options.progress << report.kills << " kills\n" << std::flush;
-    }
+    };
+    std::vector<std::thread> jobs;
+    for (int index = 0; index < std::max(1, options.jobs); ++index) jobs.emplace_back(job, index);
+    for (std::thread& j : jobs) j.join();
     std::error_code ec;
     fs::remove_all(work, ec);
     return report;
@@ -314,6 +357,55 @@ KillDriver ProfileBootDriver(const fs::path& program, const fs::path& workDir) {
             workDir / ("kind-" + std::to_string(kind)) / platform::prefs::kProfileFileName,
             dataDir / platform::prefs::kProfileFileName);
     };
+    return driver;
+}
+
+namespace {
+
+// Opens the settings from the home and taps the two switches in turn, `taps` times in all. The
+// gear is there before the home's fade has uncovered it, and a tap on the cover is lost.
+void WriteTapScript(const fs::path& file, int taps, bool quit) {
+    std::ofstream out(file);
+    out << "wait-until btnSetting\nwait 1.5\ntap btnSetting\nwait-until btnMusic\n";
+    for (int tap = 0; tap < taps; ++tap)
+        out << (tap % 2 == 0 ? "tap btnMusic\n" : "tap btnHaptic\n");
+    if (quit) out << "quit\n";
+}
+
+}  // namespace
+
+KillDriver SettingsTapDriver(const fs::path& program, const fs::path& workDir, int killedTaps,
+                             int wholeTaps) {
+    ClearFolder(workDir);
+    const fs::path killedScript = workDir / "taps-killed.txt";
+    const fs::path wholeScript = workDir / "taps-whole.txt";
+    const fs::path musicOffScript = workDir / "music-off.txt";
+    WriteTapScript(killedScript, killedTaps, false);
+    WriteTapScript(wholeScript, wholeTaps, true);
+    WriteTapScript(musicOffScript, 1, true);
+    const fs::path musicOff = workDir / "music-off";
+    ClearFolder(musicOff);
+    const ProgramResult made =
+        Run(program, {"--headless", "--no-sound", "--script", musicOffScript.string(), "--data-dir",
+                      musicOff.string()});
+    if (made.exitCode != 0)
+        throw std::runtime_error("the run that turns the music off failed: " + made.err);
+
+    KillDriver driver;
+    driver.name = "settings taps";
+    driver.kinds = 2;
+    driver.killedArgs = {"--headless", "--no-sound", "--script", killedScript.string()};
+    driver.wholeArgs = {"--headless", "--no-sound", "--script", wholeScript.string()};
+    driver.prepare = [musicOff](const fs::path& dataDir, int kind) {
+        if (kind == 0) return;
+        fs::copy_file(musicOff / platform::prefs::kProfileFileName,
+                      dataDir / platform::prefs::kProfileFileName);
+    };
+    const std::set<std::string> onOrOff{DumpedValue("int", "0"), DumpedValue("int", "1")};
+    driver.toggledKeys = {{"pref_setting_music", onOrOff}, {"pref_setting_haptic", onOrOff}};
+    // The home opens about 0.8 s after the start and the taps go on for some 2 s after that
+    // (about half a millisecond a tap): roughly half the kills land before the taps.
+    driver.maxDelayMs = 1600;
     return driver;
 }
 

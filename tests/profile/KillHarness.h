@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct ProgramResult {
 // Runs `program` with `args` to its end.
 ProgramResult Run(const std::filesystem::path& program, const std::vector<std::string>& args);
 Dump DumpProfile(const std::filesystem::path& program, const std::filesystem::path& dataDir);
+// A value as `Dump::values` holds it, e.g. DumpedValue("int", "1").
+std::string DumpedValue(const std::string& type, const std::string& jsonValue);
 // Empty when the profile file in `dataDir` (if any) passes the integrity check.
 std::string IntegrityProblem(const std::filesystem::path& dataDir);
 
@@ -45,6 +48,11 @@ struct KillDriver {
     std::vector<std::string> wholeArgs;
     // Puts the profile of `kind` into the empty folder `dataDir`.
     std::function<void(const std::filesystem::path& dataDir, int kind)> prepare;
+    // Keys the program changes every frame or two, with the values each may hold between frames
+    // (as `Dump::values` holds them). A kill may find such a key at any of these; every other key
+    // must still hold its value from before the run or after a whole one.
+    std::map<std::string, std::set<std::string>> toggledKeys;
+    int maxDelayMs = 70;  // kills land uniformly in [0, maxDelayMs] after the start
 };
 
 struct KillReport {
@@ -53,13 +61,17 @@ struct KillReport {
     int asBefore = 0;           // the kill came before the first change reached the file
     int asAfter = 0;            // ... after the last one
     int between = 0;            // ... in between: some changes in, some not
+    // Kills that found a toggled key at a value it holds neither before nor after a whole run:
+    // they landed while the program was toggling it.
+    int amidToggling = 0;
     std::vector<std::string> problems;
 };
 
 struct KillOptions {
     int kills = 1000;
-    int maxDelayMs = 70;  // kills land uniformly in [0, maxDelayMs] after the start
+    std::optional<int> maxDelayMs;  // the driver's own when unset
     std::uint32_t seed = 2027;
+    int jobs = 1;                      // kills under way at once, each in its own folder
     int maxProblems = 20;              // stop early after this many
     std::ostream* progress = nullptr;  // a line every 1000 kills
 };
@@ -72,5 +84,13 @@ KillReport RunKills(const std::filesystem::path& program, const KillDriver& driv
 // at the end of the first frame), and on no profile at all.
 KillDriver ProfileBootDriver(const std::filesystem::path& program,
                              const std::filesystem::path& workDir);
+
+// A player in the home's settings panel tapping the music and vibration switches in turn, a tap
+// every two frames: the killed run taps `killedTaps` times, a whole run `wholeTaps` (even, so
+// each switch ends where it started) and quits. Kinds: 0 no profile yet; 1 a profile from an
+// earlier run that turned the music off.
+KillDriver SettingsTapDriver(const std::filesystem::path& program,
+                             const std::filesystem::path& workDir, int killedTaps = 4000,
+                             int wholeTaps = 40);
 
 }  // namespace qf::killrun
