@@ -27,6 +27,7 @@
 #include "scenes/MainScene.h"
 #include "shell/Services.h"
 #include "support/CountingAllocator.h"
+#include "support/GlWindow.h"
 
 namespace {
 
@@ -39,38 +40,12 @@ constexpr int kMaxWarmFrames = 600;
 constexpr int kQuietFramesNeeded = 30;
 constexpr const char* kXvfbChildFlag = "QF_HOME_BENCH_UNDER_XVFB";
 
-// A hidden window's GL 3.3 core context without vsync, for as long as the case runs.
-struct GlWindow {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    GlWindow(int width, int height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("home bench", 0, 0, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (!context) return;
-        SDL_GL_MakeCurrent(window, context);
-        SDL_GL_SetSwapInterval(0);
-    }
-    ~GlWindow() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    GlWindow(const GlWindow&) = delete;
-    GlWindow& operator=(const GlWindow&) = delete;
-    bool Ok() const { return context != nullptr; }
-    platform::render::Viewport Drawable() const {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        return platform::app::FitViewport(width, height);
-    }
-};
+// The drawable's game viewport, as the windowed runner fits it.
+platform::render::Viewport Drawable(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return platform::app::FitViewport(width, height);
+}
 
 // A fresh data folder for the profile, removed with the case.
 struct TemporaryDataDir {
@@ -127,12 +102,12 @@ struct Home {
 };
 
 void BM_HomeFrameSoftwareGl(benchmark::State& state) {
-    GlWindow gl(kWidth, kHeight);
+    qf::bench::GlWindow gl("home bench", kWidth, kHeight);
     if (!gl.Ok()) {
         state.SkipWithError("no display or GL 3.3 context: run under xvfb-run");
         return;
     }
-    const platform::render::Viewport viewport = gl.Drawable();
+    const platform::render::Viewport viewport = Drawable(gl.window);
     platform::render::Screen::SetSize(viewport.width, viewport.height);
     TemporaryDataDir dataDir;
     if (dataDir.path.empty()) {
