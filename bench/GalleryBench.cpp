@@ -19,6 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "support/CountingAllocator.h"
+#include "support/GlWindow.h"
 
 namespace {
 
@@ -68,32 +69,10 @@ void BM_GalleryFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// A hidden window's GL 3.3 core context, for as long as the case runs.
-struct GlWindow {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    GlWindow(int width, int height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("gallery bench", 0, 0, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-    }
-    ~GlWindow() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    bool Ok() const { return context != nullptr; }
-};
-
 void BM_GalleryFrameSoftwareGl(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    GlWindow gl(width, height);
+    qf::bench::GlWindow gl("gallery bench", width, height);
     if (!gl.Ok()) {
         state.SkipWithError("no display or GL 3.3 context: run under xvfb-run");
         return;
