@@ -10,7 +10,7 @@ qf_module(qf_json platform/json DEPS qf_core nlohmann_json::nlohmann_json)
 qf_module(qf_content_items content/items DEPS qf_core)
 qf_module(qf_services services DEPS qf_core qf_clock qf_json fmt::fmt)
 qf_module(qf_profile profile DEPS qf_core qf_clock qf_prefs qf_json qf_assets qf_collections qf_extensions
-          qf_content_items qf_services fmt::fmt)
+          qf_content_items fmt::fmt)
 target_compile_definitions(qf_profile PRIVATE QF_ADMIN_CODE="${QF_ADMIN_CODE}")
 
 qf_tests(test_platform_prefs platform/prefs LIBS qf_prefs)

@@ -12,7 +12,6 @@
 #include "profile/StoredText.h"
 #include "profile/definitions/PreferenceKeys.h"
 #include "profile/definitions/Tags.h"
-#include "services/RemoteConfigHandle.h"
 
 namespace QuorvaneFighter::Scripts {
 
@@ -84,7 +83,6 @@ DataManager::DataManager() : self_(std::make_shared<DataManager*>(this)) {
     LoadCrates();
     Guideline = std::make_unique<Tutorial::TutorialData>();
     _preloadAudios = std::make_unique<Audios::PreloadAudios>();
-    API::CloudServices::RemoteConfigHandle::Initialize();
 }
 
 DataManager::~DataManager() = default;

@@ -17,6 +17,7 @@
 #include "services/AttributionTracking.h"
 #include "services/CloudServices.h"
 #include "services/CloudServicesController.h"
+#include "services/RemoteConfigHandle.h"
 
 namespace QuorvaneFighter::Shell {
 namespace {
@@ -46,6 +47,9 @@ void StartServices(const StartupSettings& settings) {
     Scripts::DataManager::SetEnemyCount(
         [] { return static_cast<int>(Content::kEnemyRoster.size()); });
     Scripts::DataManager::CreateSingleton();
+    // The tunable values' holder comes right after the store, as the store's last step would
+    // make it; the profile itself never reaches into the services.
+    Scripts::API::CloudServices::RemoteConfigHandle::Initialize();
 
     BaseFeatures::AudioManager::Initialize();
     BaseFeatures::AndroidVibration::Initialise();
