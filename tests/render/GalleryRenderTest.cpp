@@ -12,6 +12,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "support/ProgramShot.h"
 
 #ifndef QF_GALLERY_PROGRAM
 #error "the build passes the gallery program's path"
@@ -28,35 +29,9 @@ using platform::ui::Rect;
 constexpr double kShotAt = 1.0;  // seconds: the radial fill shows its first quarter
 
 // One screenshot for the whole suite; empty with a reason when none could be taken.
-struct Shot {
-    RgbaImage image;
-    std::string skipReason;
-    std::string failure;
-};
-
 Shot TakeShot(int windowWidth, int windowHeight) {
-    Shot shot;
-    if (!HasXvfb()) {
-        shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
-        return shot;
-    }
-    const fs::path dir = fs::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path png = dir / ("gallery-" + std::to_string(windowWidth) + ".png");
-    const std::string command =
-        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" '" +
-        std::string(QF_GALLERY_PROGRAM) + "' --window " + std::to_string(windowWidth) + "x" +
-        std::to_string(windowHeight) + " --screenshot '" + png.string() + "' --at " +
-        std::to_string(kShotAt) + " > '" + (dir / "log.txt").string() + "' 2>&1";
-    const int code = std::system(command.c_str());
-    if (code != 0 || !fs::exists(png)) {
-        shot.failure = "the program exited with " + std::to_string(code) + "; see " +
-                       (dir / "log.txt").string();
-        return shot;
-    }
-    shot.image = platform::app::ReadPng(png);
-    fs::remove_all(dir);
-    return shot;
+    return ShootProgram(QF_GALLERY_PROGRAM, "", windowWidth, windowHeight, kShotAt,
+                        "gallery-" + std::to_string(windowWidth));
 }
 
 const Shot& PortraitShot() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/UiFactory.h"
 #include "support/HeadlessWorld.h"
+#include "support/ProgramShot.h"
 
 #ifndef QF_AD_CARD_PROGRAM
 #error "the build passes the demo program's path"
@@ -30,37 +31,10 @@ namespace adcard = platform::sdk::adcard;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Shot {
-    RgbaImage image;
-    std::string skipReason;
-    std::string failure;
-};
-
 Shot TakeShot(double at) {
-    Shot shot;
-    if (std::system("command -v xvfb-run > /dev/null 2>&1 && command -v Xvfb > /dev/null 2>&1") !=
-        0) {
-        shot.skipReason = "no Xvfb on this machine (scripts/install-deps installs xvfb and xauth)";
-        return shot;
-    }
-    const fs::path dir = fs::temp_directory_path() / ("qf-ad-card-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path png = dir / "card.png";
-    const std::string command =
-        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" '" +
-        std::string(QF_AD_CARD_PROGRAM) + "' --no-sound --data-dir '" + dir.string() +
-        "' --window " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --screenshot '" +
-        png.string() + "' --at " + std::to_string(at) + " > '" + (dir / "log.txt").string() +
-        "' 2>&1";
-    const int code = std::system(command.c_str());
-    if (code != 0 || !fs::exists(png)) {
-        shot.failure = "the program exited with " + std::to_string(code) + "; see " +
-                       (dir / "log.txt").string();
-        return shot;
-    }
-    shot.image = platform::app::ReadPng(png);
-    fs::remove_all(dir);
-    return shot;
+    return ShootProgram(QF_AD_CARD_PROGRAM,
+                        "--no-sound --data-dir '" + ShotFolder("ad-card").string() + "'", kWidth,
+                        kHeight, at, "ad-card");
 }
 
 struct Rgb {
