@@ -11,3 +11,9 @@ target_link_libraries(qf_scenes PUBLIC qf_content_treasure)
 add_executable(quorvane-rewards ${CMAKE_SOURCE_DIR}/src/scenes/rewards-preview/main.cpp)
 target_link_libraries(quorvane-rewards PRIVATE qf_scenes qf_shell qf_content_audio qf_app qf_warnings)
 add_dependencies(quorvane-rewards qf_audio_assets qf_assets_copy)
+if(TARGET test_scenes)
+  target_compile_definitions(test_scenes PRIVATE
+    QF_REWARDS_PREVIEW="$<TARGET_FILE:quorvane-rewards>"
+    QF_REWARDS_SKIP_SCRIPT="${CMAKE_SOURCE_DIR}/src/scenes/rewards-preview/skip.txt")
+  add_dependencies(test_scenes quorvane-rewards)
+endif()
