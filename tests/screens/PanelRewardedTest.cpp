@@ -12,18 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/tweens/AnimationBehaviour.h"
+#include "PopupsFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/DumpProfile.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Layout.h"
-#include "profile/ProfileFixture.h"
 #include "profile/RewardedModel.h"
 #include "scenes/RewardScreen.h"
 #include "screens/PanelRewarded.h"
-#include "screens/treasure/HashTreasure.h"
 
 namespace qf::test {
 namespace {
@@ -56,13 +52,10 @@ RewardedModelPtr Currency(RewardType type, int amount) {
     return std::make_shared<RewardedModel>(type, amount);
 }
 
-class RewardScreen : public ProfileFixture {
+class RewardScreen : public PopupsFixture {
   protected:
     void SetUp() override {
-        ProfileFixture::SetUp();
-        platform::render::Screen::SetSize(540, 960);
-        platform::input::Input::Reset();
-        BaseFeatures::AnimationBehaviour::CreateSingleton();
+        PopupsFixture::SetUp();
         Boot();
         world.BuildScene("Rewards", [this] {
             platform::GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
@@ -71,11 +64,6 @@ class RewardScreen : public ProfileFixture {
             screen->OnClose.Subscribe([this] { ++closes; });
         });
     }
-    void TearDown() override {
-        platform::input::Input::Reset();
-        ProfileFixture::TearDown();
-    }
-
     platform::GameObject* Find(const std::string& path) {
         platform::Transform* t = screen->transform().Find(path);
         EXPECT_NE(t, nullptr) << path;
