@@ -378,6 +378,10 @@ void PanelRewarded::OnDisable() {
 }
 
 void PanelRewarded::Close() {
+    // A screen hidden from outside before its counter or its DONE came must not let them land
+    // on the next opening.
+    AnimationExtensions::CancelSchedule(gameObject());
+    if (Ticker) AnimationExtensions::CancelSchedule(*Ticker);
     _state = ShowingState::NONE;
     SetShown(LootBox.Get(), false);
     SetShown(Crate.Get(), false);

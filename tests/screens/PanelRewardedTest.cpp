@@ -338,6 +338,18 @@ TEST_F(RewardScreen, TheScreenNeverChangesTheProfile) {
     EXPECT_EQ(after.str(), before.str());
 }
 
+TEST_F(RewardScreen, AScreenHiddenBeforeDoneDoesNotHurryTheNextSummary) {
+    screen->OpenRewardNow(TwoItemsAndGold());  // DONE 0.7 s from now
+    world.StepSeconds(0.2f);
+    screen->gameObject().SetActive(false);
+    EXPECT_EQ(closes, 1);
+    screen->OpenRewardNow(TwoItemsAndGold());  // DONE 0.7 s from now, not 0.5
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(screen->State(), State::SUMMARY);
+    world.StepSeconds(0.15f);
+    EXPECT_EQ(screen->State(), State::DONE);
+}
+
 TEST_F(RewardScreen, AScreenDestroyedWhileShownCallsNobodyBack) {
     screen->OpenCrate(0, TwoItemsAndGold());
     WaitForCounter();
