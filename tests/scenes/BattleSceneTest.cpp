@@ -1,0 +1,119 @@
+// The fight inside "Main", headless: the battle button turns the camera into the arena and
+// opens the HUD; the game's bot wins a seeded battle the same way every time, and the win moves
+// the profile's counters and the arena rotation on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "MainSceneFixture.h"
+#include "combat/GameplayController.h"
+#include "combat/autoplay/BattleBot.h"
+#include "framework/extensions/CommonExtensions.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "screens/PanelGameplay.h"
+
+namespace qf::test {
+namespace {
+
+using QuorvaneFighter::Scripts::Gameplay::GameplayController;
+using QuorvaneFighter::Scripts::UI::PanelGameplay;
+
+struct BattleRun {
+    bool won = false;
+    bool lost = false;
+    int frames = 0;
+    std::uint64_t hash = 0;
+};
+
+class BattleSceneTest : public MainSceneFixture {
+  protected:
+    static GameplayController& match() { return *GameplayController::Singleton(); }
+
+    void EnterBattle() {
+        LoadMain();
+        ASSERT_TRUE(world.Tap("PanelHome/btnBattle"));
+    }
+
+    // The bot plays from the battle button to the first result popup.
+    BattleRun PlayWithTheBot() {
+        BattleRun run;
+        EnterBattle();
+        world.StepSeconds(GameplayController::kIntroTime + 2.0f);
+        QuorvaneFighter::Scripts::Gameplay::Autoplay::BattleBot bot(*match().PlayerCtrl,
+                                                                    *match().EnemyCtrl(), match());
+        PanelGameplay* panel = ui().GamePlayPanel();
+        const int limit = static_cast<int>(600.0f / world.Step());
+        for (; run.frames < limit; ++run.frames) {
+            bot.Act();
+            world.StepFrames(1);
+            bot.MixState(run.hash);
+            run.won = panel->PopupVictory().Panel()->ActiveInHierarchy();
+            run.lost = panel->PopupGameOver().Panel()->ActiveInHierarchy();
+            if (run.won || run.lost) break;
+        }
+        return run;
+    }
+
+    // A first start over again: a new profile in a new folder, the generator seeded.
+    void FreshStart(std::uint64_t seed) {
+        DataManager::DestroySingleton();
+        store().Close();
+        std::filesystem::remove_all(world.DataDir());
+        std::filesystem::create_directories(world.DataDir());
+        store().Open(world.DataDir());
+        BootProfile();
+        BaseFeatures::CommonExtensions::SetSeed(seed);
+    }
+};
+
+TEST_F(BattleSceneTest, TheBattleButtonTurnsTheCameraIntoTheArenaAndOpensTheHud) {
+    EnterBattle();
+    EXPECT_TRUE(Shown("MapHolder"));
+    EXPECT_FALSE(Shown("Arena"));
+    world.StepSeconds(GameplayController::kIntroTime + 0.1f);
+    EXPECT_FALSE(Shown("MapHolder")) << "the home stage";
+    EXPECT_FALSE(ui().PlayerOnUI->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Shown("Arena/MapHolder"));
+    EXPECT_TRUE(Shown("Arena/Enemies/Enemy_BRAWLER"));
+    EXPECT_FALSE(Shown("Arena/Enemies/Enemy_NINJA"));
+    EXPECT_TRUE(Shown("CanvasGamePlay"));
+    EXPECT_FALSE(ui().CanvasHome->gameObject().ActiveSelf());
+    const glm::vec3 eye = ui().ContainCamera->Position();
+    EXPECT_NEAR(eye.y, 1.9f, 1e-3f);
+    EXPECT_NEAR(eye.z, 0.0f, 1e-3f);
+}
+
+TEST_F(BattleSceneTest, TheEnemyOfTheProfilesIndexWakesForTheBattle) {
+    data().SetIndexEnemy(3);
+    EnterBattle();
+    world.StepSeconds(GameplayController::kIntroTime + 0.1f);
+    EXPECT_TRUE(Shown("Arena/Enemies/Enemy_GUNSLINGER"));
+    EXPECT_FALSE(Shown("Arena/Enemies/Enemy_BRAWLER"));
+    EXPECT_EQ(ui().GamePlayPanel()->Enemy(), match().EnemyCtrl());
+}
+
+TEST_F(BattleSceneTest, ASeededBattleOfTheBotReplaysToTheSameState) {
+    FreshStart(7);
+    const BattleRun first = PlayWithTheBot();
+    FreshStart(7);
+    const BattleRun second = PlayWithTheBot();
+    ASSERT_TRUE(first.won || first.lost) << "no result in " << first.frames << " frames";
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.won, second.won);
+}
+
+TEST_F(BattleSceneTest, AWonBattleMovesStageEnemyAndTheArenaRotationOn) {
+    FreshStart(7);
+    const BattleRun run = PlayWithTheBot();
+    ASSERT_TRUE(run.won) << "the bot lost the first battle";
+    EXPECT_EQ(data().IndexStage(), 1);
+    EXPECT_EQ(data().IndexEnemy(), 1);
+    EXPECT_EQ(platform::prefs::Prefs::GetString("pref_map_options"),
+              R"([{"IndexMap":1,"IndexPosition":0},{"IndexMap":2,"IndexPosition":0},)"
+              R"({"IndexMap":0,"IndexPosition":1},{"IndexMap":1,"IndexPosition":1}])");
+}
+
+}  // namespace
+}  // namespace qf::test
