@@ -118,6 +118,18 @@ void PanelGameplay::SetBulletAmount(int amount) {
     text->SetText(std::to_string(amount));
 }
 
+void PanelGameplay::SetAttackCaptions(const std::string& left, const std::string& right) {
+    const auto set = [this](HudControl which, const std::string& caption) {
+        const std::string path = std::string("PanelPlaying/ControlButtons/") +
+                                 kControlNames[static_cast<std::size_t>(which)] + "/txtCaption";
+        if (platform::Transform* t = transform().Find(path)) {
+            if (auto* text = t->GetComponent<platform::ui::Text>()) text->SetText(caption);
+        }
+    };
+    set(HudControl::AttackLeft, left);
+    set(HudControl::AttackRight, right);
+}
+
 void PanelGameplay::DeactivateAmount() {
     if (platform::ui::Text* text = _txtBulletAmount.Get()) text->gameObject().SetActive(false);
 }

@@ -3,6 +3,7 @@
 // health bars, the red damage flash, the enemy's portrait, and the two result popups inside it.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/IEnemyControl.h"
@@ -55,6 +56,9 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     void FadeOut(float fadeOutDuration, std::function<void()> onCompleted) override;
     // Hides the fight widgets but leaves the panel (and the popups in it) active.
     void OnlyFadeOut();
+
+    // The attack controls' captions say what each hand's weapon does ("PUNCH", "SHOOT", ...).
+    void SetAttackCaptions(const std::string& left, const std::string& right);
 
     // Wiring: the fighters and the arena rotation; each may stay unset.
     void SetPlayer(Interfaces::IPlayerInput* player) { player_ = player; }

@@ -11,6 +11,7 @@
 #include "combat/autoplay/BattleBot.h"
 #include "framework/extensions/CommonExtensions.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "screens/PanelGameplay.h"
 
 namespace qf::test {
@@ -91,6 +92,23 @@ TEST_F(BattleSceneTest, TheEnemyOfTheProfilesIndexWakesForTheBattle) {
     EXPECT_TRUE(Shown("Arena/Enemies/Enemy_GUNSLINGER"));
     EXPECT_FALSE(Shown("Arena/Enemies/Enemy_BRAWLER"));
     EXPECT_EQ(ui().GamePlayPanel()->Enemy(), match().EnemyCtrl());
+}
+
+TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
+    data().UnlockItem(ItemIdentifier::Gun001);
+    data().UnlockItem(ItemIdentifier::Sword001);
+    data().SetWeaponLeft(ItemIdentifier::Gun001);
+    data().SetWeaponRight(ItemIdentifier::Sword001);
+    EnterBattle();
+    world.StepSeconds(GameplayController::kIntroTime + 0.1f);
+    const auto caption = [this](const char* control) {
+        return Object(std::string("CanvasGamePlay/PanelPlaying/ControlButtons/") + control +
+                      "/txtCaption")
+            ->GetComponent<platform::ui::Text>()
+            ->text();
+    };
+    EXPECT_EQ(caption("btnAttackLeft"), "SHOOT");
+    EXPECT_EQ(caption("btnAttackRight"), "SLASH");
 }
 
 TEST_F(BattleSceneTest, ASeededBattleOfTheBotReplaysToTheSameState) {
