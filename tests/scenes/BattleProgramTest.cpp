@@ -2,11 +2,6 @@
 // --dump-profile, and the bot's own runs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,21 +10,13 @@
 
 #include "platform/prefs/PreferenceStore.h"
 
+#include "ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
 ProgramRun Execute(const std::string& args) {
-    const std::string command = "ALSOFT_DRIVERS=null " + std::string(QF_PROGRAM_PATH) + " " + args;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return RunProgram(QF_PROGRAM_PATH, args);
 }
 
 // From the home into the fight; the controls are up 1.75 s after the intro's 1.5 s turn.
@@ -60,16 +47,9 @@ std::string Strikes(const std::string& leftPress, const std::string& rightPress,
     return lines;
 }
 
-class BattleProgram : public ::testing::Test {
+class BattleProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-battle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    BattleProgram() : ProgramFolderTest("qf-battle-") {}
 
     std::string DataDir(const char* name = "data") const { return (dir_ / name).string(); }
 
@@ -100,8 +80,6 @@ class BattleProgram : public ::testing::Test {
         std::smatch match;
         return std::regex_search(dump, match, row) ? std::stoi(match[1].str()) : 0;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(BattleProgram, AFirstBattleWonWithTheMouseReturnsHomeOneStageAndEnemyOn) {
@@ -205,3 +183,4 @@ TEST_F(BattleProgram, AutoplayPrintsOneLineABattleAndASeedRepeatsThem) {
 }
 
 }  // namespace
+}  // namespace qf::test
