@@ -10,6 +10,7 @@
 #include "combat/GameplayController.h"
 #include "combat/autoplay/BattleBot.h"
 #include "framework/extensions/CommonExtensions.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelGameplay.h"
@@ -109,6 +110,33 @@ TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
     };
     EXPECT_EQ(caption("btnAttackLeft"), "SHOOT");
     EXPECT_EQ(caption("btnAttackRight"), "SLASH");
+}
+
+TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {
+    using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
+    for (auto c :
+         {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK})
+        data().Guideline->Save(c);
+    EnterBattle();
+    world.StepSeconds(GameplayController::kIntroTime + 2.5f);
+    using platform::input::Input;
+    using platform::input::Key;
+    const glm::vec2 start{270, 480};
+    Input::MouseMove(start);
+    world.StepFrames(1);
+    Input::KeyDown(Key::J);
+    world.StepFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Input::MouseMove(start + glm::vec2(4.0f * static_cast<float>(i), 0));
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(match().PlayerCtrl->State(),
+              QuorvaneFighter::Scripts::Definition::Enums::StatePlayer::HOLDING_ATTACK);
+    const float yaw = match().PlayerCtrl->transform().EulerAngles().y;
+    Input::KeyUp(Key::J);
+    world.StepFrames(1);
+    // 40 game pixels of a 540-wide window are 80 reference pixels: 8 degrees to the right.
+    EXPECT_NEAR(yaw, 8.0f, 0.5f);
 }
 
 TEST_F(BattleSceneTest, ASeededBattleOfTheBotReplaysToTheSameState) {
