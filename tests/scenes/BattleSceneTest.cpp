@@ -71,10 +71,10 @@ class BattleSceneTest : public MainSceneFixture {
 
 TEST_F(BattleSceneTest, TheBattleButtonTurnsTheCameraIntoTheArenaAndOpensTheHud) {
     EnterBattle();
-    EXPECT_TRUE(Shown("MapHolder"));
+    EXPECT_TRUE(Shown("HomeStage"));
     EXPECT_FALSE(Shown("Arena"));
     world.StepSeconds(GameplayController::kIntroTime + 0.1f);
-    EXPECT_FALSE(Shown("MapHolder")) << "the home stage";
+    EXPECT_FALSE(Shown("HomeStage"));
     EXPECT_FALSE(ui().PlayerOnUI->gameObject().ActiveInHierarchy());
     EXPECT_TRUE(Shown("Arena/MapHolder"));
     EXPECT_TRUE(Shown("Arena/Enemies/Enemy_BRAWLER"));
