@@ -32,8 +32,6 @@ class HomeProgram : public ProgramFolderTest {
                        "--data-dir " + (dir_ / "data").string() + " --dump-profile")
             .output;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
