@@ -91,6 +91,8 @@ void WireBattle(const ArenaHalf& half, const BattleCanvas& hud, Scripts::UI::UIC
         panel.SetPlayer(&player);
         panel.SetEnemy(half.match->EnemyCtrl());
         panel.HandleMaps = half.maps;
+        panel.AimPoint = half.aimPoint;
+        panel.AimCamera = half.camera;
         if (player.HandBehaviour) CaptionAttacksByWeapon(*player.HandBehaviour, panel);
     }
     player.gameObject().SetActive(true);

@@ -6,6 +6,7 @@
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Layout.h"
 #include "profile/DataManager.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -99,6 +100,21 @@ void PanelGameplay::ShowEnemyPortrait() {
 
 void PanelGameplay::Update() {
     if (popupGameOver_) popupGameOver_->Tick();
+}
+
+// After the camera has moved for the frame (shakes included).
+void PanelGameplay::LateUpdate() {
+    platform::Transform* aim = AimPoint.Get();
+    platform::render::Camera* camera = AimCamera.Get();
+    platform::Transform* target = _icTarget.Get();
+    auto* rect = target ? dynamic_cast<platform::ui::RectTransform*>(target) : nullptr;
+    auto* parent = rect && rect->Parent()
+                       ? dynamic_cast<platform::ui::RectTransform*>(rect->Parent())
+                       : nullptr;
+    if (!aim || !camera || !parent) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(aim->Position());
+    if (screen.z <= 0.0f) return;  // behind the camera: keep the last place
+    rect->SetAnchoredPosition(platform::ui::ScreenToLocal(*parent, glm::vec2(screen)));
 }
 
 // A flash cut off by the panel going away would otherwise leave its image on, and an image

@@ -12,6 +12,7 @@
 #include "combat/IPlayerInput.h"
 #include "framework/tweens/AnimationCurve.h"
 #include "platform/core/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +68,11 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     Interfaces::IEnemyControl* Enemy() const { return enemy_; }
     Interfaces::IMapControl* HandleMaps = nullptr;
 
+    // Where the player's strikes go, seen through the fight's camera: the reticle is kept over
+    // it, on any screen shape. Unset, the reticle stays where the scene put it.
+    platform::ObjectRef<platform::Transform> AimPoint;
+    platform::ObjectRef<platform::render::Camera> AimCamera;
+
     // One portrait per entry of the battle's enemy list.
     std::vector<platform::render::SpritePtr> IconEnemies;
     platform::ObjectRef<platform::ui::Image> ImgIconEnemy;
@@ -91,6 +97,7 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
   private:

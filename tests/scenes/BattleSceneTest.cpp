@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 
 #include "MainSceneFixture.h"
 #include "combat/GameplayController.h"
@@ -12,6 +13,9 @@
 #include "framework/extensions/CommonExtensions.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelGameplay.h"
 
@@ -138,6 +142,44 @@ TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {
     // 40 game pixels of a 540-wide window are 80 reference pixels: 8 degrees to the right.
     EXPECT_NEAR(yaw, 8.0f, 0.5f);
 }
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReticleOnScreen : public BattleSceneTest, public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    void TearDown() override {
+        platform::render::Screen::SetSize(540, 960);
+        BattleSceneTest::TearDown();
+    }
+};
+
+TEST_P(ReticleOnScreen, TheReticleShowsWhereTheStrikesGo) {
+    platform::render::Screen::SetSize(GetParam().width, GetParam().height);
+    EnterBattle();
+    world.StepSeconds(GameplayController::kIntroTime + 2.5f);
+    auto* reticle = dynamic_cast<platform::ui::RectTransform*>(
+        &Object("CanvasGamePlay/PanelPlaying/icTarget")->transform());
+    ASSERT_NE(reticle, nullptr);
+    const auto* camera = platform::render::Camera::Main();
+    const glm::vec3 aim = camera->WorldToScreenPoint(
+        match().PlayerCtrl->transform().Find("ContainCamera/TargetAttack")->Position());
+    const glm::vec2 shown = platform::ui::ScreenRect(*reticle).Center();
+    EXPECT_NEAR(shown.x, aim.x, 1.0f);
+    EXPECT_NEAR(shown.y, aim.y, 1.0f);
+    EXPECT_LT(aim.y, GetParam().height * 0.5f) << "below the middle, on the enemy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReticleOnScreen,
+                         ::testing::Values(ScreenCase{"NineBySixteen", 540, 960},
+                                           ScreenCase{"TallPhone", 540, 1170}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleSceneTest, ASeededBattleOfTheBotReplaysToTheSameState) {
     FreshStart(7);
