@@ -1,0 +1,197 @@
+// The crate row: each slot shows its record's state, countdowns follow the clock, and opening a
+// crate pays out before the reward screen shows and brings the home back when it closes.
+#include "screens/crates/PanelCrate.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "CrateFixture.h"
+#include "profile/definitions/Const.h"
+
+namespace qf::test {
+namespace {
+
+using QuorvaneFighter::Scripts::Definition::Const;
+using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+using QuorvaneFighter::Scripts::Definition::Enums::RewardType;
+
+struct SlotLook {
+    const char* name;
+    CrateType type;
+    bool unlock;
+    double secondsLeft;  // of an unlock, negative once due
+    bool empty, location, lock, remaining, success;
+    const char* countdown;  // the lock's text, or the remaining time
+};
+void PrintTo(const SlotLook& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CrateSlotLook : public CrateFixture, public ::testing::WithParamInterface<SlotLook> {};
+
+TEST_P(CrateSlotLook, ASlotShowsOnlyTheGroupOfItsRecordsState) {
+    const SlotLook& c = GetParam();
+    BuildRow();
+    if (c.type != CrateType::NONE) {
+        if (c.unlock)
+            PlaceUnlocking(1, c.type, c.secondsLeft);
+        else
+            Place(1, c.type);
+    }
+    ShowRow();
+    SlotCrate& s = Slot(1);
+    EXPECT_EQ(Shown(s.EmptyMark), c.empty);
+    EXPECT_EQ(Shown(s.Location), c.location);
+    EXPECT_EQ(Shown(s.Lock), c.lock);
+    EXPECT_EQ(Shown(s.Remaining), c.remaining);
+    EXPECT_EQ(Shown(s.Success), c.success);
+    EXPECT_EQ(s.IsCountingDown(), c.remaining);
+    if (c.lock) {
+        EXPECT_EQ(s.TxtCountdown->text(), c.countdown);
+    }
+    if (c.remaining) {
+        EXPECT_EQ(s.TxtRemainingTime->text(), c.countdown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CrateSlotLook,
+                         ::testing::Values(SlotLook{"Empty", CrateType::NONE, false, 0, true, false,
+                                                    false, false, false, ""},
+                                           SlotLook{"LockedBasic", CrateType::BASIC, false, 0,
+                                                    false, true, true, false, false, "1:00"},
+                                           SlotLook{"LockedExotic", CrateType::EXOTIC, false, 0,
+                                                    false, true, true, false, false, "3:00"},
+                                           SlotLook{"UnlockingRare", CrateType::RARE, true, 75,
+                                                    false, true, false, true, false, "01:15"},
+                                           SlotLook{"TimerPassedWhileTheGameWasClosed",
+                                                    CrateType::RARE, true, -3600, false, true,
+                                                    false, false, true, ""},
+                                           SlotLook{"DueThisVeryMoment", CrateType::BASIC, true, 0,
+                                                    false, true, false, false, true, ""}));
+
+TEST_F(CrateFixture, TheSlotCountdownTicksWithTheClockAndTurnsReadyAtZero) {
+    BuildRow();
+    PlaceUnlocking(0, CrateType::BASIC, 3);
+    ShowRow();
+    SlotCrate& s = Slot(0);
+    ASSERT_EQ(s.TxtRemainingTime->text(), "00:03");
+    Wait(1.05);
+    EXPECT_EQ(s.TxtRemainingTime->text(), "00:02");
+    EXPECT_EQ(s.TxtGem->text(), "1");
+    Wait(2.1);
+    EXPECT_TRUE(Shown(s.Success));
+    EXPECT_FALSE(Shown(s.Remaining));
+    EXPECT_FALSE(s.IsCountingDown());
+}
+
+// Game time can stand still (a paused game, an advertisement) while the wall clock runs on; the
+// next step must show the clock's remaining time, not one second less than the last.
+TEST_F(CrateFixture, TheSlotCountdownCatchesUpWithAClockThatRanAhead) {
+    BuildRow();
+    PlaceUnlocking(0, CrateType::RARE, 120);
+    ShowRow();
+    world.Clock().Advance(30 * platform::clock::kTicksPerSecond);
+    Wait(1.05);
+    EXPECT_EQ(Slot(0).TxtRemainingTime->text(), "01:29");
+}
+
+TEST_F(CrateFixture, HidingTheRowStopsTheCountdownAndShowingItTakesTheSpanFromTheRecord) {
+    BuildRow();
+    PlaceUnlocking(0, CrateType::RARE, 120);
+    ShowRow();
+    row->gameObject().SetActive(false);
+    EXPECT_FALSE(Slot(0).IsCountingDown());
+    world.Clock().Advance(50 * platform::clock::kTicksPerSecond);
+    row->gameObject().SetActive(true);
+    EXPECT_TRUE(Slot(0).IsCountingDown());
+    EXPECT_EQ(Slot(0).TxtRemainingTime->text(), "01:10");
+}
+
+TEST_F(CrateFixture, OpeningACratePaysOutEmptiesTheSlotAndHandsTheCardsOn) {
+    BuildRow();
+    Place(2, CrateType::RARE);
+    ShowRow();
+    const int goldBefore = data().Gold();
+    row->ClaimReward(2);
+
+    ASSERT_EQ(rewardScreen.openings.size(), 1u);
+    const auto& opening = rewardScreen.openings[0];
+    EXPECT_EQ(opening.currentBox, 1) << "RARE is the second crate art";
+    ASSERT_GE(opening.rewards.size(), 2u);
+    const auto& pack = Const::PresetCrateData().at(CrateType::RARE);
+    EXPECT_LE(static_cast<int>(opening.rewards.size()) - 1, pack.MaxItem);
+    int fragments = 0;
+    for (std::size_t i = 0; i + 1 < opening.rewards.size(); ++i) {
+        EXPECT_EQ(opening.rewards[i]->Type, RewardType::COMMON_CARD) << "card " << i;
+        fragments += opening.rewards[i]->Amount;
+        const auto id = opening.rewards[i]->GetMatchId();
+        EXPECT_EQ(data().Item(id).Ticket, opening.rewards[i]->GetFragmentReceipt()) << "card " << i;
+    }
+    EXPECT_GE(fragments, pack.Fragment.first);
+    EXPECT_LE(fragments, pack.Fragment.second);
+    const auto& gold = opening.rewards.back();
+    EXPECT_EQ(gold->Type, RewardType::GOLD);
+    EXPECT_GE(gold->Amount, pack.Gold.first);
+    EXPECT_LE(gold->Amount, pack.Gold.second);
+    EXPECT_EQ(data().Gold(), goldBefore + gold->Amount) << "paid before anything is shown";
+
+    EXPECT_EQ(data().DataCrates[2].Type, CrateType::NONE);
+    EXPECT_TRUE(Slot(2).EmptyMark->gameObject().ActiveSelf());
+    EXPECT_FALSE(row->gameObject().ActiveSelf());
+    EXPECT_FALSE(canvas->gameObject().ActiveSelf());
+
+    rewardScreen.onClose.Invoke();
+    EXPECT_TRUE(row->gameObject().ActiveSelf());
+    EXPECT_TRUE(canvas->gameObject().ActiveSelf());
+    EXPECT_FALSE(rewardScreen.onClose.HasSubscribers()) << "each opening is answered once";
+}
+
+TEST_F(CrateFixture, TheEmptiedSlotIsStoredAsEmpty) {
+    BuildRow();
+    Place(0, CrateType::BASIC);
+    ShowRow();
+    row->ClaimReward(0);
+    DataManager::DestroySingleton();
+    store().Close();
+    store().Open(world.DataDir());
+    Boot();
+    EXPECT_EQ(data().DataCrates[0].Type, CrateType::NONE);
+}
+
+TEST_F(CrateFixture, AnEmptySlotHasNothingToOpen) {
+    BuildRow();
+    ShowRow();
+    const int goldBefore = data().Gold();
+    row->ClaimReward(3);
+    EXPECT_TRUE(rewardScreen.openings.empty());
+    EXPECT_EQ(data().Gold(), goldBefore);
+    EXPECT_TRUE(row->gameObject().ActiveSelf());
+}
+
+TEST_F(CrateFixture, TheRowSlidesBetweenItsHiddenAndShownPlaces) {
+    BuildRow();
+    ShowRow();
+    EXPECT_EQ(row->SlotContainer->AnchoredPosition(), PanelCrate::kShown);
+    bool completed = false;
+    row->FadeOut(0.5f, [&] { completed = true; });
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(row->SlotContainer->AnchoredPosition(), PanelCrate::kHidden);
+}
+
+TEST_F(CrateFixture, ARefreshedSlotShowsTheCrateThatFlewIntoIt) {
+    BuildRow();
+    ShowRow();
+    int index = -1;
+    const CrateType type = DataManager::TryCollectCrate(index);
+    ASSERT_EQ(index, 0);
+    EXPECT_TRUE(Shown(Slot(0).EmptyMark)) << "until the victory screen refreshes it";
+    row->Refresh(index);
+    EXPECT_TRUE(Shown(Slot(0).Lock));
+    EXPECT_EQ(Slot(0).TxtCountdown->text(), Const::PresetCrateData().at(type).GetCountdownString());
+}
+
+}  // namespace
+}  // namespace qf::test
