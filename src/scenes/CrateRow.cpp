@@ -169,11 +169,12 @@ PopupCrate* BuildCratePopup(Transform& homeCanvas, PanelCrate& row,
     GameObject* header = Widget("ImgHeader", b, {0.5f, 1}, {0, 70}, {720, 180}, {0.5f, 1});
     popup->ImgHeader = AddImage(*header, nullptr);
     popup->ImgHeader->SetRaycastTarget(false);
-    GameObject* title = Widget("ImgTitle", b, {0.5f, 1}, {0, -110}, {720, 120}, {0.5f, 1});
+    // The type's name plate sits on the ribbon.
+    GameObject* title = Widget("ImgTitle", b, {0.5f, 1}, {0, -12}, {620, 104}, {0.5f, 0.5f});
     popup->ImgTitle = AddImage(*title, nullptr);
     popup->ImgTitle->SetRaycastTarget(false);
 
-    GameObject* location = Widget("CrateLocation", b, {0.5f, 0.5f}, {0, 130}, {380, 380});
+    GameObject* location = Widget("CrateLocation", b, {0.5f, 0.5f}, {0, 170}, {420, 420});
     popup->ImgCrate = AddImage(*location, nullptr);
     popup->ImgCrate->SetPreserveAspect(true);
     popup->ImgCrate->SetRaycastTarget(false);
@@ -195,9 +196,9 @@ PopupCrate* BuildCratePopup(Transform& homeCanvas, PanelCrate& row,
     popup->BtnOpen = PopupButton(b, "BtnOpen", "UI/ButtonGreen", "OPEN")->GetComponent<Button>();
     GameObject* now = PopupButton(b, "BtnOpenImmediate", "UI/ButtonCyan", nullptr);
     GameObject* nowLabel =
-        Widget("Text", now->transform(), {0, 0.5f}, {40, 6}, {280, 110}, {0, 0.5f});
-    MakeText(*nowLabel, "OPEN NOW", 52, Palette::kText, TextAnchor::MiddleLeft)->SetBold(true);
-    GameObject* gem = Widget("icon", now->transform(), {1, 0.5f}, {-130, 6}, {76, 76}, {1, 0.5f});
+        Widget("Text", now->transform(), {0, 0.5f}, {36, 6}, {290, 110}, {0, 0.5f});
+    MakeText(*nowLabel, "OPEN NOW", 50, Palette::kText, TextAnchor::MiddleLeft)->SetBold(true);
+    GameObject* gem = Widget("icon", now->transform(), {1, 0.5f}, {-140, 6}, {76, 76}, {1, 0.5f});
     AddImage(*gem, Art("Currency/Gem"))->SetRaycastTarget(false);
     GameObject* price =
         Widget("TxtRequireGem", now->transform(), {1, 0.5f}, {-24, 6}, {110, 100}, {1, 0.5f});
