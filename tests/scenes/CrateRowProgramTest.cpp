@@ -3,34 +3,22 @@
 // --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 
+#include "ProgramRun.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
+using qf::test::ProgramRun;
 
 ProgramRun Execute(const std::string& args) {
-    const std::string command =
-        "ALSOFT_DRIVERS=null " + std::string(QF_PROGRAM_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return qf::test::Execute(QF_PROGRAM_PATH, args);
 }
 
 class CrateRowProgram : public ::testing::Test {

@@ -2,31 +2,18 @@
 // profile read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-ProgramRun Execute(const std::string& program, const std::string& args) {
-    const std::string command = "ALSOFT_DRIVERS=null " + program + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using qf::test::Execute;
+using qf::test::ProgramRun;
 
 class HomeProgram : public ::testing::Test {
   protected:

@@ -7,8 +7,6 @@
 
 #include "framework/audio/AudioUtilities.h"
 #include "framework/extensions/ButtonExtensions.h"
-#include "framework/tweens/AnimationExtensions.h"
-#include "framework/tweens/PresetCurves.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -25,7 +23,6 @@
 
 namespace QuorvaneFighter::Scripts::UI {
 
-using BaseFeatures::AnimationExtensions;
 using Definition::Const;
 using CrateRecord = Models::Data::CrateModel;
 using platform::clock::TimeSpan;
@@ -250,22 +247,7 @@ void PopupCrate::FadeIn(std::function<void()> onCompleted) {
 
 void PopupCrate::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
     if (CrateModel) CrateModel->gameObject().SetActive(false);
-    // A zero-length fade is "hide at once".
-    if (fadeOutDuration <= 0) {
-        _group->SetAlpha(0);
-        if (onCompleted) onCompleted();
-        return;
-    }
-    AnimationExtensions::DOCrossAlpha(*_group, 1, 0)
-        ->SetDuration(fadeOutDuration)
-        .OnComplete(std::move(onCompleted))
-        .Play();
-    if (RootContainer) {
-        AnimationExtensions::DOScale(*RootContainer, glm::vec3(1), glm::vec3(0.25f))
-            ->SetDuration(fadeOutDuration)
-            .SetCurve(BaseFeatures::PresetCurves::InBounce())
-            .Play();
-    }
+    PopOut(*_group, RootContainer, fadeOutDuration, 0.25f, std::move(onCompleted));
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

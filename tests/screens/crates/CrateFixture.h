@@ -45,15 +45,9 @@ class CrateFixture : public PopupsFixture {
 
     // Builds the canvas with the crate row hidden; `ShowRow` brings it in as the home does.
     void BuildRow() {
-        Boot();
-        world.BuildScene("Home", [this] {
-            platform::GameObject* root = platform::ui::NewUiObject("CanvasHome", nullptr);
-            root->AddComponent<platform::ui::Canvas>();
-            root->AddComponent<platform::ui::GraphicRaycaster>();
-            canvas = &root->transform();
-            QuorvaneFighter::Scenes::BuildInventory(*canvas);
+        BuildHome([this] {
             platform::GameObject* home = platform::ui::NewUiObject("PanelHome", canvas);
-            row = QuorvaneFighter::Scenes::BuildCrateRow(home->transform(), *root);
+            row = QuorvaneFighter::Scenes::BuildCrateRow(home->transform(), canvas->gameObject());
             row->Rewarded = &rewardScreen;
             popup = QuorvaneFighter::Scenes::BuildCratePopup(
                 *canvas, *row, Popup<PopupNotEnough>(QuorvaneFighter::Scenes::kShortagePopupName));
