@@ -7,6 +7,8 @@
 #include "content/art/Palette.h"
 #include "content/art/TreasureArt.h"
 #include "content/home/HomeArt.h"
+#include "content/treasure/TreasureLooks.h"
+#include "content/treasure/TreasureModels.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/definitions/RewardEnums.h"
@@ -29,10 +31,8 @@ constexpr float kSlotSpacing = 250.0f;
 constexpr glm::vec2 kSlotSize{230, 270};
 constexpr float kPopupCloseDuration = 0.25f;
 
-render::SpritePtr CrateArt(CrateType type, const char* part = nullptr) {
-    std::string address = Content::TreasureAddress(type);
-    if (part) address += std::string("/") + part;
-    return Art(address);
+render::SpritePtr CrateArt(CrateType type, const char* part) {
+    return Art(Content::TreasureAddress(type) + "/" + part);
 }
 
 // A dark strip across the slot's foot with an icon and a label; the label is returned.
@@ -70,12 +70,15 @@ SlotCrate* BuildSlot(Transform& container, PanelCrate& row, int index) {
 
     GameObject* location =
         Widget("Location", slotObject->transform(), {0.5f, 0.5f}, {0, 34}, {184, 184});
-    slot->ImgCrate = AddImage(*location, nullptr);
-    slot->ImgCrate->SetPreserveAspect(true);
-    slot->ImgCrate->SetRaycastTarget(false);
-    for (std::size_t k = 0; k < std::size(kCrateTypes); ++k)
-        slot->CratePictures[k] = CrateArt(kCrateTypes[k]);
-    slot->Location = &location->transform();
+    slot->Location = &RectOf(*location);
+    // Built after the anchor and before the strips, so the strips draw over the crate.
+    const Content::TreasureModel model =
+        Content::BuildCrateModel(slotObject->transform(), CrateType::BASIC, {false});
+    model.root->SetActive(false);
+    slot->CrateModel = &model.root->transform();
+    slot->SwitchableModel = model.switchable;
+    // Low on the screen the camera already looks down on the crates.
+    slot->Pose.tilt = 0;
 
     GameObject* lock = Fill("Lock", slotObject->transform());
     slot->TxtCountdown = FootStrip(lock->transform(), "txtCountdown", "UI/Lock", Palette::kText);
@@ -175,10 +178,12 @@ PopupCrate* BuildCratePopup(Transform& homeCanvas, PanelCrate& row,
     popup->ImgTitle->SetRaycastTarget(false);
 
     GameObject* location = Widget("CrateLocation", b, {0.5f, 0.5f}, {0, 170}, {420, 420});
-    popup->ImgCrate = AddImage(*location, nullptr);
-    popup->ImgCrate->SetPreserveAspect(true);
-    popup->ImgCrate->SetRaycastTarget(false);
-    popup->CrateLocation = &location->transform();
+    popup->CrateLocation = &RectOf(*location);
+    const Content::TreasureModel model = Content::BuildCrateModel(b, CrateType::BASIC, {false});
+    model.root->SetActive(false);
+    popup->CrateModel = &model.root->transform();
+    popup->TreasureRenderers = model.renderers;
+    popup->Pose.sizeOfAnchor = 0.7f;
 
     popup->TxtGold = RewardRange(b, "Gold", -190, "Currency/Gold", Palette::kGold);
     popup->TxtCard = RewardRange(b, "Card", 190, "Currency/Fragment", Palette::kFragment);
@@ -212,7 +217,7 @@ PopupCrate* BuildCratePopup(Transform& homeCanvas, PanelCrate& row,
 
     for (CrateType type : kCrateTypes) {
         popup->PresetUIs[type] = {CrateArt(type, "Header"), CrateArt(type, "Title"),
-                                  CrateArt(type)};
+                                  Content::CrateLook(type).BoxMaterial};
     }
     for (std::size_t i = 0; i < row.SlotCrates.size(); ++i) {
         SlotCrate* slot = row.SlotCrates[i];

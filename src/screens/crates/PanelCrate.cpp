@@ -34,7 +34,7 @@ void PanelCrate::OnDisable() {
     }
 }
 
-void PanelCrate::Update() {
+void PanelCrate::LateUpdate() {
     for (SlotCrate* slot : SlotCrates) {
         if (slot) slot->UpdateModelPosition();
     }

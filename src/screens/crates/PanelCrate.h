@@ -47,7 +47,8 @@ class PanelCrate : public platform::Component {
     void OnDisable() override;
 
   public:
-    void Update() override;
+    // After the tweens of the frame moved the row.
+    void LateUpdate() override;
 
   private:
     SlotCrate* Slot(int index) const;

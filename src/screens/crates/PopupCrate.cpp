@@ -7,10 +7,9 @@
 
 #include "framework/audio/AudioUtilities.h"
 #include "framework/extensions/ButtonExtensions.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectWorld.h"
 #include "profile/CrateTimer.h"
 #include "profile/DataManager.h"
 #include "profile/definitions/AudioId.h"
@@ -20,6 +19,7 @@
 #include "screens/crates/PanelCrate.h"
 #include "screens/crates/SlotCrate.h"
 #include "screens/elements/PopupFade.h"
+#include "screens/treasure/HashTreasure.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -74,11 +74,9 @@ void PopupCrate::OnDisable() {
     _slotIndex = -1;
 }
 
-void PopupCrate::Update() {
+void PopupCrate::LateUpdate() {
     if (!CrateModel || !CrateLocation) return;
-    auto* anchor = dynamic_cast<platform::ui::RectTransform*>(CrateLocation);
-    CrateModel->SetPosition(anchor ? platform::ui::WorldPosition(*anchor)
-                                   : CrateLocation->Position());
+    StandOnAnchor(*CrateModel, *CrateLocation, Pose);
 }
 
 void PopupCrate::Unbind() {
@@ -105,7 +103,11 @@ void PopupCrate::Open(int indexCrate) {
     if (preset != PresetUIs.end()) {
         if (ImgHeader) ImgHeader->SetSprite(preset->second.Header);
         if (ImgTitle) ImgTitle->SetSprite(preset->second.Title);
-        if (ImgCrate) ImgCrate->SetSprite(preset->second.Crate);
+        if (TreasureRenderers.empty() && CrateModel)
+            CrateModel->gameObject().GetComponentsInChildren(TreasureRenderers, true);
+        for (platform::render::MeshRenderer* renderer : TreasureRenderers) {
+            if (renderer) renderer->SetSharedMaterial(preset->second.TreasureMaterial);
+        }
     }
     const Const::CrateRewardPack& pack = Const::PresetCrateData().at(r.Type);
     if (TxtGold) TxtGold->SetText(Range(pack.Gold));
@@ -240,9 +242,19 @@ void PopupCrate::FadeIn(std::function<void()> onCompleted) {
     platform::ObjectRef<PopupCrate> self(this);
     PopIn(*_group, RootContainer, FADE_IN_DURATION(), nullptr,
           [self, onCompleted = std::move(onCompleted)] {
-              if (self && self->CrateModel) self->CrateModel->gameObject().SetActive(true);
+              if (self) self->ShowModel();
               if (onCompleted) onCompleted();
           });
+}
+
+// The model waits for the body's bounce to end: a canvas fade does not fade a model.
+void PopupCrate::ShowModel() {
+    if (!CrateModel) return;
+    CrateModel->gameObject().SetActive(true);
+    LateUpdate();
+    if (auto* animator =
+            CrateModel->gameObject().GetComponentInChildren<platform::anim::Animator>())
+        animator->Play(HashTreasure::Intro, 0, 0);
 }
 
 void PopupCrate::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {

@@ -5,16 +5,21 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/CrateModel.h"
 #include "profile/definitions/RewardEnums.h"
 #include "screens/BasePanel.h"
+#include "screens/crates/ModelOnAnchor.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -29,18 +34,20 @@ class PopupCrate : public BasePanel {
     struct PresetUI {
         platform::render::SpritePtr Header;
         platform::render::SpritePtr Title;
-        platform::render::SpritePtr Crate;
+        platform::render::MaterialPtr TreasureMaterial;
     };
 
     // Scene references.
     PanelCrate* Controller = nullptr;
     platform::Transform* RootContainer = nullptr;
-    // The popup's crate: its picture, and a model that follows `CrateLocation` when there is one.
-    platform::ui::Image* ImgCrate = nullptr;
+    // The popup's 3-D crate, standing on `CrateLocation` every frame.
     platform::Transform* CrateModel = nullptr;
-    platform::Transform* CrateLocation = nullptr;
+    platform::ui::RectTransform* CrateLocation = nullptr;
+    ModelPose Pose;
     platform::ui::Image* ImgHeader = nullptr;
     platform::ui::Image* ImgTitle = nullptr;
+    // The model's renderers; every mesh renderer under `CrateModel` when the scene gives none.
+    std::vector<platform::render::MeshRenderer*> TreasureRenderers;
     platform::ui::Text* TxtGold = nullptr;
     platform::ui::Text* TxtCard = nullptr;
     platform::ui::Text* TxtTime = nullptr;
@@ -72,12 +79,13 @@ class PopupCrate : public BasePanel {
     void OnDisable() override;
 
   public:
-    void Update() override;
+    void LateUpdate() override;
 
   private:
     // Stops following the bound slot's countdown.
     void Unbind();
     void HideAtOnce();
+    void ShowModel();
     // The price opening at once charges now, read from the clock (0 once the crate is due).
     int PriceNow(const Models::Data::CrateModel& r) const;
 

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectWorld.h"
 #include "profile/DataManager.h"
 #include "screens/crates/CrateCountdown.h"
 #include "screens/crates/PanelCrate.h"
@@ -14,15 +12,29 @@ namespace QuorvaneFighter::Scripts::UI {
 using platform::clock::TimeSpan;
 
 void SlotCrate::SetModelRender(CrateType type) {
-    const int option = static_cast<int>(type) - 1;
-    if (!ImgCrate || option < 0 || option >= static_cast<int>(CratePictures.size())) return;
-    ImgCrate->SetSprite(CratePictures[static_cast<std::size_t>(option)]);
+    if (!CrateModel || !SwitchableModel) return;
+    if (!renderersCollected_) {
+        CrateModel->gameObject().GetComponentsInChildren(_treasureRenderers, true);
+        renderersCollected_ = true;
+    }
+    platform::ObjectRef<SlotCrate> self(this);
+    platform::Subscription switched =
+        SwitchableModel->onSwitchGUI.Subscribe([self](const Models::UI::TreasureUI& option) {
+            if (self) self->onSwitchableModel(option);
+        });
+    SwitchableModel->Switch(static_cast<int>(type) - 1);
+    SwitchableModel->onSwitchGUI.Unsubscribe(switched);
+}
+
+void SlotCrate::onSwitchableModel(const Models::UI::TreasureUI& option) {
+    for (platform::render::MeshRenderer* renderer : _treasureRenderers) {
+        if (renderer) renderer->SetSharedMaterial(option.BoxMaterial);
+    }
 }
 
 void SlotCrate::UpdateModelPosition() {
     if (!CrateModel || !Location) return;
-    auto* anchor = dynamic_cast<platform::ui::RectTransform*>(Location);
-    CrateModel->SetPosition(anchor ? platform::ui::WorldPosition(*anchor) : Location->Position());
+    StandOnAnchor(*CrateModel, *Location, Pose);
 }
 
 void SlotCrate::CheckModelActiveSelf() {

@@ -2,16 +2,18 @@
 // One crate slot of the home's row: empty, locked (with its unlock time), unlocking (with a live
 // countdown and the price of opening it now) or ready. The countdown runs on the remaining-time
 // label, so it stops for good when the row is hidden; the row's next refresh starts it again.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/clock/DateTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/definitions/RewardEnums.h"
+#include "screens/crates/ModelOnAnchor.h"
+#include "screens/treasure/TreasureSwitchable.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -24,12 +26,12 @@ class SlotCrate : public platform::Component {
     // Scene references.
     PanelCrate* Controller = nullptr;
     int SlotIndex = 0;
-    // The crate standing on `Location`: a picture per crate type (BASIC, RARE, EXOTIC), and a
-    // model that follows the anchor when the scene gives one.
-    platform::ui::Image* ImgCrate = nullptr;
-    std::array<platform::render::SpritePtr, 3> CratePictures;
+    // The 3-D crate, standing on `Location` every frame, in the look `SwitchableModel` holds
+    // per crate type (BASIC, RARE, EXOTIC).
     platform::Transform* CrateModel = nullptr;
-    platform::Transform* Location = nullptr;
+    platform::ui::RectTransform* Location = nullptr;
+    Switchable::TreasureSwitchable* SwitchableModel = nullptr;
+    ModelPose Pose;
     platform::Transform* Lock = nullptr;
     platform::ui::Text* TxtCountdown = nullptr;
     platform::Transform* Remaining = nullptr;
@@ -63,6 +65,10 @@ class SlotCrate : public platform::Component {
     // One step: shows the time and price of `span`; false once the crate is due.
     bool ShowStep(double requireDuration, int requireGem, const platform::clock::TimeSpan& span);
 
+    void onSwitchableModel(const Models::UI::TreasureUI& option);
+
+    std::vector<platform::render::MeshRenderer*> _treasureRenderers;
+    bool renderersCollected_ = false;
     int _currentGem = 0;
     platform::RoutineHandle countdown_;
 };

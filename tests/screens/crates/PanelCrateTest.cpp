@@ -8,6 +8,8 @@
 #include <string>
 
 #include "CrateFixture.h"
+#include "content/treasure/TreasureLooks.h"
+#include "platform/render/MeshRenderer.h"
 #include "profile/definitions/Const.h"
 
 namespace qf::test {
@@ -191,6 +193,45 @@ TEST_F(CrateFixture, ARefreshedSlotShowsTheCrateThatFlewIntoIt) {
     row->Refresh(index);
     EXPECT_TRUE(Shown(Slot(0).Lock));
     EXPECT_EQ(Slot(0).TxtCountdown->text(), Const::PresetCrateData().at(type).GetCountdownString());
+}
+
+// Every renderer of the crate wears the type's look: the models are built in one look and
+// switched when a slot is drawn.
+TEST_F(CrateFixture, ASlotsCrateWearsItsTypesLookAndShowsOnlyWithTheSlot) {
+    BuildRow();
+    Place(0, CrateType::EXOTIC);
+    Place(1, CrateType::RARE);
+    ShowRow();
+    for (int i : {0, 1}) {
+        const CrateType type = data().DataCrates[static_cast<std::size_t>(i)].Type;
+        std::vector<platform::render::MeshRenderer*> renderers;
+        Slot(i).CrateModel->gameObject().GetComponentsInChildren(renderers);
+        ASSERT_FALSE(renderers.empty());
+        for (const auto* r : renderers)
+            EXPECT_EQ(r->sharedMaterial(), QuorvaneFighter::Content::CrateLook(type).BoxMaterial)
+                << "slot " << i << ", " << r->Name();
+    }
+    EXPECT_TRUE(Slot(0).CrateModel->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Slot(2).CrateModel->gameObject().ActiveSelf()) << "an empty slot shows no model";
+    row->gameObject().SetActive(false);
+    EXPECT_FALSE(Slot(0).CrateModel->gameObject().ActiveSelf()) << "a hidden row hides its models";
+    row->ClaimReward(1);
+    row->Reactivate();
+    EXPECT_FALSE(Slot(1).CrateModel->gameObject().ActiveSelf()) << "an opened crate's model goes";
+}
+
+TEST_F(CrateFixture, ThePopupsCrateWearsTheLookOfTheSlotItShows) {
+    BuildRow();
+    Place(0, CrateType::BASIC);
+    Place(1, CrateType::EXOTIC);
+    ShowRow();
+    popup->Open(1);
+    for (const auto* r : popup->TreasureRenderers)
+        EXPECT_EQ(r->sharedMaterial(),
+                  QuorvaneFighter::Content::CrateLook(CrateType::EXOTIC).BoxMaterial);
+    EXPECT_FALSE(popup->CrateModel->gameObject().ActiveSelf()) << "hidden until the bounce ends";
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(popup->CrateModel->gameObject().ActiveSelf());
 }
 
 }  // namespace
