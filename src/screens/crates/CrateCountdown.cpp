@@ -1,6 +1,8 @@
 #include "screens/crates/CrateCountdown.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -25,7 +27,10 @@ std::string CrateCountdown::RemainingText(long long secondsLeft) {
 int CrateCountdown::OpenNowPrice(long long secondsLeft,
                                  const Definition::Const::CrateRewardPack& pack) {
     const double share = static_cast<double>(secondsLeft) / (pack.RequireDuration + 1.0);
-    return static_cast<int>(std::trunc(share * pack.PriceGem)) + 1;
+    // A due time read from a damaged profile can lie ages away; the price stops at the largest.
+    const double price = std::min(std::trunc(share * pack.PriceGem),
+                                  static_cast<double>(std::numeric_limits<int>::max() - 1));
+    return static_cast<int>(price) + 1;
 }
 
 float CrateCountdown::UntilNextSecond(const platform::clock::TimeSpan& span) {

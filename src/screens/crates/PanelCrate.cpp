@@ -45,6 +45,11 @@ SlotCrate* PanelCrate::Slot(int index) const {
     return SlotCrates[static_cast<std::size_t>(index)];
 }
 
+const Const::CrateRewardPack* PanelCrate::PackOf(CrateType type) {
+    auto pack = Const::PresetCrateData().find(type);
+    return pack == Const::PresetCrateData().end() ? nullptr : &pack->second;
+}
+
 void PanelCrate::LoadData() {
     if (!DataManager::Singleton()) return;
     const int count = static_cast<int>(DataManager::Singleton()->DataCrates.size());
@@ -68,8 +73,14 @@ void PanelCrate::Refresh(int index) {
         return;
     }
     const CrateModel& r = GetDataCrate(index);
-    Show(w->EmptyMark, r.Type == CrateType::NONE);
-    if (r.Type == CrateType::NONE) {
+    const Const::CrateRewardPack* pack = PackOf(r.Type);
+    if (!pack && r.Type != CrateType::NONE) {
+        platform::Debug::LogError(fmt::format(
+            "PanelCrate: crate slot {} holds unknown crate type {}; shown empty, record kept",
+            index, static_cast<int>(r.Type)));
+    }
+    Show(w->EmptyMark, !pack);
+    if (!pack) {
         Show(w->Location, false);
         Show(w->Lock, false);
         Show(w->Remaining, false);
@@ -80,19 +91,18 @@ void PanelCrate::Refresh(int index) {
     Show(w->Location, true);
     w->CheckModelActiveSelf();
     w->SetModelRender(r.Type);
-    const Const::CrateRewardPack& pack = Const::PresetCrateData().at(r.Type);
     // One group at a time: a slot refilled after a ready crate must not keep its ready mark.
     if (!r.IsUnlock) {
         Show(w->Lock, true);
         Show(w->Remaining, false);
         Show(w->Success, false);
-        if (w->TxtCountdown) w->TxtCountdown->SetText(pack.GetCountdownString());
+        if (w->TxtCountdown) w->TxtCountdown->SetText(pack->GetCountdownString());
         return;
     }
     platform::clock::TimeSpan span;
     if (!r.IsConfirmed(span)) {
         Show(w->Remaining, true);
-        w->ExecuteCountdown(pack.RequireDuration, pack.PriceGem, span);
+        w->ExecuteCountdown(pack->RequireDuration, pack->PriceGem, span);
         return;
     }
     Show(w->Lock, false);
@@ -103,21 +113,22 @@ void PanelCrate::Refresh(int index) {
 void PanelCrate::ExecuteCountdown(int slotIndex, platform::clock::TimeSpan span) {
     SlotCrate* w = Slot(slotIndex);
     const CrateModel& r = GetDataCrate(slotIndex);
-    auto pack = Const::PresetCrateData().find(r.Type);
-    if (!w || pack == Const::PresetCrateData().end()) return;
-    w->ExecuteCountdown(pack->second.RequireDuration, pack->second.PriceGem, span);
+    const Const::CrateRewardPack* pack = PackOf(r.Type);
+    if (!w || !pack) return;
+    w->ExecuteCountdown(pack->RequireDuration, pack->PriceGem, span);
 }
 
 void PanelCrate::ClaimReward(int slotIndex) {
     CrateModel& r = GetDataCrate(slotIndex);
-    if (r.Type == CrateType::NONE) {
+    const Const::CrateRewardPack* pack = PackOf(r.Type);
+    if (!pack) {
         platform::Debug::LogWarning(
-            fmt::format("PanelCrate: crate slot {} is empty; nothing to open", slotIndex));
+            fmt::format("PanelCrate: crate slot {} holds no crate to open", slotIndex));
         return;
     }
     const CrateType type = r.Type;
-    std::vector<Models::Data::RewardedModelPtr> cards = Helpers::RewardExtension::RollRewardPack(
-        Const::PresetCrateData().at(type), 1, Helpers::PackKind::Crate);
+    std::vector<Models::Data::RewardedModelPtr> cards =
+        Helpers::RewardExtension::RollRewardPack(*pack, 1, Helpers::PackKind::Crate);
     if (Rewarded) {
         Rewarded->OpenCrate(static_cast<int>(type) - 1, std::move(cards));
         Rewarded->OnClose().Unsubscribe(closeSubscription_);

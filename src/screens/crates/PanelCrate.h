@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/CrateModel.h"
+#include "profile/definitions/Const.h"
 #include "screens/crates/CrateRewardScreen.h"
 #include "screens/crates/SlotCrate.h"
 
@@ -27,6 +28,10 @@ class PanelCrate : public platform::Component {
     ICrateRewardScreen* Rewarded = nullptr;
     platform::GameObject* CanvasHome = nullptr;
     std::vector<SlotCrate*> SlotCrates;
+
+    // The reward pack of a crate type; none for an empty slot, or a stored type the game does
+    // not know (such a slot shows as empty and keeps its record).
+    static const Definition::Const::CrateRewardPack* PackOf(Definition::Enums::CrateType type);
 
     void LoadData();
     void CheckModelActiveSelf();

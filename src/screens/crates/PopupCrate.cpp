@@ -94,7 +94,8 @@ void PopupCrate::Open(int indexCrate) {
     }
     const CrateRecord& r = Controller->GetDataCrate(indexCrate);
     // Every slot's tap leads here; an empty one has nothing to show.
-    if (r.Type == CrateType::NONE) return;
+    const Const::CrateRewardPack* pack = PanelCrate::PackOf(r.Type);
+    if (!pack) return;
     // A popup still bound to another slot must not keep following that slot's countdown.
     Unbind();
     gameObject().SetActive(true);
@@ -109,9 +110,8 @@ void PopupCrate::Open(int indexCrate) {
             if (renderer) renderer->SetSharedMaterial(preset->second.TreasureMaterial);
         }
     }
-    const Const::CrateRewardPack& pack = Const::PresetCrateData().at(r.Type);
-    if (TxtGold) TxtGold->SetText(Range(pack.Gold));
-    if (TxtCard) TxtCard->SetText(Range(pack.Fragment));
+    if (TxtGold) TxtGold->SetText(Range(pack->Gold));
+    if (TxtCard) TxtCard->SetText(Range(pack->Fragment));
     ReloadData(r);
 }
 
@@ -120,7 +120,8 @@ void PopupCrate::ReloadData(const CrateRecord& slotData) {
     Unbind();
     TimeSpan span;
     const bool ready = slotData.IsConfirmed(span);
-    const Const::CrateRewardPack& pack = Const::PresetCrateData().at(slotData.Type);
+    const Const::CrateRewardPack* pack = PanelCrate::PackOf(slotData.Type);
+    if (!pack) return;
     if (ready) {
         ShowParent(TxtTime, false);
         Show(BtnOpenImmediate, false);
@@ -129,7 +130,7 @@ void PopupCrate::ReloadData(const CrateRecord& slotData) {
         return;
     }
     if (DataManager::HasOtherCrateUnlocking(&slotData)) {
-        _currentGem = pack.PriceGem;
+        _currentGem = pack->PriceGem;
         if (TxtRequireGem) TxtRequireGem->SetText(std::to_string(_currentGem));
         Show(BtnOpenImmediate, true);
         Show(BtnOpen, false);
@@ -144,7 +145,7 @@ void PopupCrate::ReloadData(const CrateRecord& slotData) {
         Show(BtnOpen, false);
         const long long seconds = CrateCountdown::SecondsLeft(span);
         PasteRemaining(CrateCountdown::RemainingText(seconds),
-                       CrateCountdown::OpenNowPrice(seconds, pack));
+                       CrateCountdown::OpenNowPrice(seconds, *pack));
         if (Controller && _slotIndex >= 0 &&
             static_cast<std::size_t>(_slotIndex) < Controller->SlotCrates.size()) {
             SlotCrate* slot = Controller->SlotCrates[static_cast<std::size_t>(_slotIndex)];
@@ -181,18 +182,18 @@ void PopupCrate::CountdownComplete() {
 void PopupCrate::UnlockOnClicked() {
     if (_slotIndex < 0 || !Controller) return;
     CrateRecord& r = Controller->GetDataCrate(_slotIndex);
+    const Const::CrateRewardPack* pack = PanelCrate::PackOf(r.Type);
+    if (!pack) return;
     if (!Helpers::CrateTimer::StartUnlock(r)) {
         ReloadData(r);
         return;
     }
-    const TimeSpan span =
-        TimeSpan::FromSeconds(Const::PresetCrateData().at(r.Type).RequireDuration);
+    const TimeSpan span = TimeSpan::FromSeconds(pack->RequireDuration);
     ReloadData(r);
     Controller->ExecuteCountdown(_slotIndex, span);
 }
 
-int PopupCrate::PriceNow(const CrateRecord& r) const {
-    const Const::CrateRewardPack& pack = Const::PresetCrateData().at(r.Type);
+int PopupCrate::PriceNow(const CrateRecord& r, const Const::CrateRewardPack& pack) const {
     if (!r.IsUnlock) return pack.PriceGem;
     TimeSpan span;
     if (r.IsConfirmed(span)) return 0;
@@ -202,9 +203,10 @@ int PopupCrate::PriceNow(const CrateRecord& r) const {
 void PopupCrate::OpenImmediateOnClicked() {
     if (_slotIndex < 0 || !Controller) return;
     const CrateRecord& r = Controller->GetDataCrate(_slotIndex);
-    if (r.Type == CrateType::NONE) return;
+    const Const::CrateRewardPack* pack = PanelCrate::PackOf(r.Type);
+    if (!pack) return;
     // The price shown may be a step old: the clock decides, and never above what was shown.
-    int price = PriceNow(r);
+    int price = PriceNow(r, *pack);
     if (_currentGem > 0) price = std::min(price, _currentGem);
     if (price <= 0) {
         OpenOnClicked();
@@ -227,7 +229,7 @@ void PopupCrate::OpenImmediateOnClicked() {
 void PopupCrate::OpenOnClicked() {
     if (_slotIndex < 0 || !Controller) return;
     const int index = _slotIndex;
-    if (Controller->GetDataCrate(index).Type == CrateType::NONE) return;
+    if (!PanelCrate::PackOf(Controller->GetDataCrate(index).Type)) return;
     // Hidden first: opening hides the home, and the popup's own close must not run after that.
     HideAtOnce();
     Controller->ClaimReward(index);

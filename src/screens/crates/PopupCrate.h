@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/CrateModel.h"
+#include "profile/definitions/Const.h"
 #include "profile/definitions/RewardEnums.h"
 #include "screens/BasePanel.h"
 #include "screens/crates/ModelOnAnchor.h"
@@ -87,7 +88,8 @@ class PopupCrate : public BasePanel {
     void HideAtOnce();
     void ShowModel();
     // The price opening at once charges now, read from the clock (0 once the crate is due).
-    int PriceNow(const Models::Data::CrateModel& r) const;
+    int PriceNow(const Models::Data::CrateModel& r,
+                 const Definition::Const::CrateRewardPack& pack) const;
 
     int _slotIndex = -1;
     int _currentGem = 0;

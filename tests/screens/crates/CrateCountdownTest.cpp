@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -53,6 +54,12 @@ TEST(CrateCountdown, ADueOrOverdueTimerHasNoSecondsLeft) {
     EXPECT_LE(CrateCountdown::SecondsLeft(TimeSpan::FromSeconds(-0.5)), 0);
     EXPECT_LE(CrateCountdown::SecondsLeft(TimeSpan::FromSeconds(-30)), 0);
     EXPECT_EQ(CrateCountdown::RemainingText(-30), "00:00");
+}
+
+TEST(CrateCountdown, ATimerAgesAwayCostsTheLargestPriceRatherThanOverflowing) {
+    const auto& exotic = Const::PresetCrateData().at(CrateType::EXOTIC);
+    EXPECT_EQ(CrateCountdown::OpenNowPrice(4'000'000'000'000LL, exotic),
+              std::numeric_limits<int>::max());
 }
 
 TEST(CrateCountdown, TheNextStepLandsWhereTheShownSecondChanges) {

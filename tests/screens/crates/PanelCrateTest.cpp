@@ -172,6 +172,21 @@ TEST_F(CrateFixture, AnEmptySlotHasNothingToOpen) {
     EXPECT_TRUE(row->gameObject().ActiveSelf());
 }
 
+// A damaged profile can hold a type this game has no crate for.
+TEST_F(CrateFixture, AnUnknownStoredCrateTypeShowsEmptyAndKeepsItsRecord) {
+    BuildRow();
+    data().DataCrates[0].Type = static_cast<CrateType>(7);
+    ShowRow();
+    EXPECT_TRUE(Shown(Slot(0).EmptyMark));
+    EXPECT_FALSE(Shown(Slot(0).Location));
+    EXPECT_TRUE(world.Logged("unknown crate type 7"));
+    popup->Open(0);
+    EXPECT_FALSE(popup->gameObject().ActiveSelf());
+    row->ClaimReward(0);
+    EXPECT_TRUE(rewardScreen.openings.empty());
+    EXPECT_EQ(static_cast<int>(data().DataCrates[0].Type), 7);
+}
+
 TEST_F(CrateFixture, TheRowSlidesBetweenItsHiddenAndShownPlaces) {
     BuildRow();
     ShowRow();
