@@ -1,6 +1,6 @@
 // The crate row through the real program: a crate seeded in the profile is unlocked, its timer
-// runs out on a moved clock, and opening it pays out; the profile is read back with
-// --dump-profile.
+// runs out on a moved clock, opening it pays out and shows the reward screen, and closing that
+// brings the home back; the profile is read back with --dump-profile.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -61,7 +61,7 @@ class CrateRowProgram : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForAndOpenedIntoGoldAndFragments) {
+TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForOpenedAndTheHomeComesBackFromTheRewards) {
     SeedCrates(R"([{"Type":2,"DueTime":0,"IsNew":true,"IsUnlock":false},)"
                R"({"Type":0,"DueTime":0,"IsNew":false,"IsUnlock":false},)"
                R"({"Type":0,"DueTime":0,"IsNew":false,"IsUnlock":false},)"
@@ -90,6 +90,18 @@ TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForAndOpenedIntoGoldAndFragm
         "tap PopupCrate/RootContainer/BtnOpen\n"
         "wait 0.5\n"
         "expect-inactive PopupCrate\n"
+        "expect-inactive CanvasHome\n"
+        "expect-active CanvasRewarded/CrateHolder/Crate\n"
+        "wait 1\n"
+        "tap CanvasRewarded/btnOpenImmediately\n"
+        "wait 3\n"
+        "expect-active CanvasRewarded/Summary\n"
+        "tap CanvasRewarded/btnTapArea\n"
+        "wait 1\n"
+        "expect-inactive CanvasRewarded/Summary\n"
+        "expect-active CanvasHome\n"
+        "expect-active PanelCrate/SlotContainer/Slot_1/txtEmpty\n"
+        "expect-inactive PanelCrate/SlotContainer/Slot_1/Location\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

@@ -129,11 +129,12 @@ void PanelCrate::ClaimReward(int slotIndex) {
     const CrateType type = r.Type;
     std::vector<Models::Data::RewardedModelPtr> cards =
         Helpers::RewardExtension::RollRewardPack(*pack, 1, Helpers::PackKind::Crate);
-    if (Rewarded) {
-        Rewarded->OpenCrate(static_cast<int>(type) - 1, std::move(cards));
-        Rewarded->OnClose().Unsubscribe(closeSubscription_);
+    PanelRewarded* screen = Rewarded.Get();
+    if (screen) {
+        screen->OpenCrate(static_cast<int>(type) - 1, std::move(cards));
+        screen->OnClose.Unsubscribe(closeSubscription_);
         platform::ObjectRef<PanelCrate> self(this);
-        closeSubscription_ = Rewarded->OnClose().Subscribe([self] {
+        closeSubscription_ = screen->OnClose.Subscribe([self] {
             if (self) self->Reactivate();
         });
     }
@@ -141,7 +142,7 @@ void PanelCrate::ClaimReward(int slotIndex) {
     DataManager::SaveCrate();
     Refresh(slotIndex);
     CheckModelActiveSelf();
-    if (!Rewarded) {
+    if (!screen) {
         platform::Debug::LogWarning(
             "PanelCrate: no reward screen in the scene; the crate's rewards went to the profile");
         return;
@@ -151,7 +152,7 @@ void PanelCrate::ClaimReward(int slotIndex) {
 }
 
 void PanelCrate::Reactivate() {
-    if (Rewarded) Rewarded->OnClose().Unsubscribe(closeSubscription_);
+    if (PanelRewarded* screen = Rewarded.Get()) screen->OnClose.Unsubscribe(closeSubscription_);
     gameObject().SetActive(true);
     if (CanvasHome) CanvasHome->SetActive(true);
 }

@@ -9,10 +9,11 @@
 #include "platform/clock/DateTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/CrateModel.h"
 #include "profile/definitions/Const.h"
-#include "screens/crates/CrateRewardScreen.h"
+#include "screens/PanelRewarded.h"
 #include "screens/crates/SlotCrate.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -25,7 +26,7 @@ class PanelCrate : public platform::Component {
 
     // Scene references.
     platform::ui::RectTransform* SlotContainer = nullptr;
-    ICrateRewardScreen* Rewarded = nullptr;
+    platform::ObjectRef<PanelRewarded> Rewarded;
     platform::GameObject* CanvasHome = nullptr;
     std::vector<SlotCrate*> SlotCrates;
 

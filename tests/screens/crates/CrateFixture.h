@@ -1,38 +1,22 @@
 #pragma once
-// The home canvas with the crate row under a home panel and the crate popup over it, on a fresh
-// profile, with a reward screen that records what it was handed. Crates are placed directly in
-// the profile's records.
+// The home canvas with the crate row under a home panel and the crate popup over it, and the
+// reward screen on its own canvas, on a fresh profile. Crates are placed directly in the
+// profile's records.
 #include <string>
-#include <vector>
 
 #include "../PopupsFixture.h"
 #include "platform/clock/DateTime.h"
+#include "platform/render/Camera.h"
 #include "profile/DataManager.h"
 #include "scenes/CrateRow.h"
+#include "scenes/RewardScreen.h"
+#include "screens/PanelRewarded.h"
 #include "screens/PopupNotEnough.h"
-#include "screens/crates/CrateRewardScreen.h"
 #include "screens/crates/PanelCrate.h"
 #include "screens/crates/PopupCrate.h"
 #include "screens/crates/SlotCrate.h"
 
 namespace qf::test {
-
-class RecordingRewardScreen final : public QuorvaneFighter::Scripts::UI::ICrateRewardScreen {
-  public:
-    struct Opening {
-        int currentBox;
-        std::vector<QuorvaneFighter::Scripts::Models::Data::RewardedModelPtr> rewards;
-    };
-    void OpenCrate(
-        int currentBox,
-        std::vector<QuorvaneFighter::Scripts::Models::Data::RewardedModelPtr> rewards) override {
-        openings.push_back({currentBox, std::move(rewards)});
-    }
-    platform::Event<>& OnClose() override { return onClose; }
-
-    std::vector<Opening> openings;
-    platform::Event<> onClose;
-};
 
 class CrateFixture : public PopupsFixture {
   protected:
@@ -46,9 +30,11 @@ class CrateFixture : public PopupsFixture {
     // Builds the canvas with the crate row hidden; `ShowRow` brings it in as the home does.
     void BuildRow() {
         BuildHome([this] {
+            platform::GameObject::Create("Main Camera")->AddComponent<platform::render::Camera>();
             platform::GameObject* home = platform::ui::NewUiObject("PanelHome", canvas);
             row = QuorvaneFighter::Scenes::BuildCrateRow(home->transform(), canvas->gameObject());
-            row->Rewarded = &rewardScreen;
+            rewarded = QuorvaneFighter::Scenes::BuildRewardScreen();
+            row->Rewarded = rewarded;
             popup = QuorvaneFighter::Scenes::BuildCratePopup(
                 *canvas, *row, Popup<PopupNotEnough>(QuorvaneFighter::Scenes::kShortagePopupName));
         });
@@ -106,7 +92,21 @@ class CrateFixture : public PopupsFixture {
     }
     DataManager& data() { return *DataManager::Singleton(); }
 
-    RecordingRewardScreen rewardScreen;
+    // Whether the reward screen shows a crate now.
+    bool RewardShown() const {
+        return rewarded->gameObject().ActiveInHierarchy() &&
+               rewarded->ShownBox() == QuorvaneFighter::Scripts::UI::PanelRewarded::BoxType::CRATE;
+    }
+    // Skips to the summary and taps it away, as the player closes the reward screen.
+    void CloseRewardScreen() {
+        world.StepSeconds(0.6f);
+        rewarded->OpenImmediately();
+        world.StepSeconds(3.0f);
+        ASSERT_TRUE(world.Tap("CanvasRewarded/btnTapArea"));
+        world.StepFrames(2);
+    }
+
+    QuorvaneFighter::Scripts::UI::PanelRewarded* rewarded = nullptr;
     PanelCrate* row = nullptr;
     PopupCrate* popup = nullptr;
 };

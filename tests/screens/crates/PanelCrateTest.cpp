@@ -111,43 +111,46 @@ TEST_F(CrateFixture, HidingTheRowStopsTheCountdownAndShowingItTakesTheSpanFromTh
     EXPECT_EQ(Slot(0).TxtRemainingTime->text(), "01:10");
 }
 
+int Fragments(const QuorvaneFighter::Scripts::DataManager& data) {
+    int total = 0;
+    for (const auto& [id, item] : data.ItemDictionary) total += item.Ticket;
+    return total;
+}
+
 TEST_F(CrateFixture, OpeningACratePaysOutEmptiesTheSlotAndHandsTheCardsOn) {
     BuildRow();
     Place(2, CrateType::RARE);
     ShowRow();
     const int goldBefore = data().Gold();
+    const int fragmentsBefore = Fragments(data());
     row->ClaimReward(2);
 
-    ASSERT_EQ(rewardScreen.openings.size(), 1u);
-    const auto& opening = rewardScreen.openings[0];
-    EXPECT_EQ(opening.currentBox, 1) << "RARE is the second crate art";
-    ASSERT_GE(opening.rewards.size(), 2u);
     const auto& pack = Const::PresetCrateData().at(CrateType::RARE);
-    EXPECT_LE(static_cast<int>(opening.rewards.size()) - 1, pack.MaxItem);
-    int fragments = 0;
-    for (std::size_t i = 0; i + 1 < opening.rewards.size(); ++i) {
-        EXPECT_EQ(opening.rewards[i]->Type, RewardType::COMMON_CARD) << "card " << i;
-        fragments += opening.rewards[i]->Amount;
-        const auto id = opening.rewards[i]->GetMatchId();
-        EXPECT_EQ(data().Item(id).Ticket, opening.rewards[i]->GetFragmentReceipt()) << "card " << i;
-    }
-    EXPECT_GE(fragments, pack.Fragment.first);
-    EXPECT_LE(fragments, pack.Fragment.second);
-    const auto& gold = opening.rewards.back();
-    EXPECT_EQ(gold->Type, RewardType::GOLD);
-    EXPECT_GE(gold->Amount, pack.Gold.first);
-    EXPECT_LE(gold->Amount, pack.Gold.second);
-    EXPECT_EQ(data().Gold(), goldBefore + gold->Amount) << "paid before anything is shown";
+    EXPECT_GE(data().Gold() - goldBefore, pack.Gold.first) << "paid before anything is shown";
+    EXPECT_LE(data().Gold() - goldBefore, pack.Gold.second);
+    EXPECT_GE(Fragments(data()) - fragmentsBefore, pack.Fragment.first);
+    EXPECT_LE(Fragments(data()) - fragmentsBefore, pack.Fragment.second);
+
+    ASSERT_TRUE(RewardShown());
+    // Item cards (at most the pack's count) and the one gold card.
+    EXPECT_GE(rewarded->Queued(), 2);
+    EXPECT_LE(rewarded->Queued(), pack.MaxItem + 1);
+    world.StepFrames(1);
+    ASSERT_FALSE(rewarded->CrateRenderers.empty());
+    EXPECT_EQ(rewarded->CrateRenderers[0]->sharedMaterial(),
+              QuorvaneFighter::Content::CrateLook(CrateType::RARE).BoxMaterial)
+        << "the screen shows the crate that was opened";
 
     EXPECT_EQ(data().DataCrates[2].Type, CrateType::NONE);
     EXPECT_TRUE(Slot(2).EmptyMark->gameObject().ActiveSelf());
     EXPECT_FALSE(row->gameObject().ActiveSelf());
     EXPECT_FALSE(canvas->gameObject().ActiveSelf());
 
-    rewardScreen.onClose.Invoke();
+    CloseRewardScreen();
+    EXPECT_FALSE(rewarded->gameObject().ActiveInHierarchy());
     EXPECT_TRUE(row->gameObject().ActiveSelf());
     EXPECT_TRUE(canvas->gameObject().ActiveSelf());
-    EXPECT_FALSE(rewardScreen.onClose.HasSubscribers()) << "each opening is answered once";
+    EXPECT_FALSE(rewarded->OnClose.HasSubscribers()) << "each opening is answered once";
 }
 
 TEST_F(CrateFixture, TheEmptiedSlotIsStoredAsEmpty) {
@@ -167,7 +170,7 @@ TEST_F(CrateFixture, AnEmptySlotHasNothingToOpen) {
     ShowRow();
     const int goldBefore = data().Gold();
     row->ClaimReward(3);
-    EXPECT_TRUE(rewardScreen.openings.empty());
+    EXPECT_FALSE(RewardShown());
     EXPECT_EQ(data().Gold(), goldBefore);
     EXPECT_TRUE(row->gameObject().ActiveSelf());
 }
@@ -183,7 +186,7 @@ TEST_F(CrateFixture, AnUnknownStoredCrateTypeShowsEmptyAndKeepsItsRecord) {
     popup->Open(0);
     EXPECT_FALSE(popup->gameObject().ActiveSelf());
     row->ClaimReward(0);
-    EXPECT_TRUE(rewardScreen.openings.empty());
+    EXPECT_FALSE(RewardShown());
     EXPECT_EQ(static_cast<int>(data().DataCrates[0].Type), 7);
 }
 
@@ -231,7 +234,7 @@ TEST_F(CrateFixture, ASlotsCrateWearsItsTypesLookAndShowsOnlyWithTheSlot) {
     row->gameObject().SetActive(false);
     EXPECT_FALSE(Slot(0).CrateModel->gameObject().ActiveSelf()) << "a hidden row hides its models";
     row->ClaimReward(1);
-    row->Reactivate();
+    CloseRewardScreen();
     EXPECT_FALSE(Slot(1).CrateModel->gameObject().ActiveSelf()) << "an opened crate's model goes";
 }
 

@@ -136,7 +136,7 @@ TEST_P(CrateOpenNow, OpeningAtOnceChargesThePriceOrAnswersTheShortage) {
         EXPECT_EQ(data().Gem(), 60 - c.gemsShort) << "nothing charged";
         EXPECT_TRUE(data().DataCrates[0].IsUnlock);
         EXPECT_EQ(data().DataCrates[0].Type, CrateType::RARE);
-        EXPECT_TRUE(rewardScreen.openings.empty());
+        EXPECT_FALSE(RewardShown());
         EXPECT_EQ(data().Gold(), goldBefore);
         EXPECT_FALSE(popup->gameObject().ActiveSelf()) << "hidden at once";
         EXPECT_TRUE(shortage->gameObject().ActiveSelf());
@@ -147,7 +147,7 @@ TEST_P(CrateOpenNow, OpeningAtOnceChargesThePriceOrAnswersTheShortage) {
                   PopupNotEnough::kGemText);
     } else {
         EXPECT_EQ(data().Gem(), 0);
-        EXPECT_EQ(rewardScreen.openings.size(), 1u);
+        EXPECT_TRUE(RewardShown());
         EXPECT_EQ(data().DataCrates[0].Type, CrateType::NONE);
         EXPECT_FALSE(shortage->gameObject().ActiveSelf());
     }
@@ -166,7 +166,7 @@ TEST_F(CrateFixture, PayingForACrateThatBecameDueMeanwhileOpensItFree) {
     world.Clock().Advance(125 * platform::clock::kTicksPerSecond);
     popup->BtnOpenImmediate->onClick.Invoke();
     EXPECT_EQ(data().Gem(), 100);
-    EXPECT_EQ(rewardScreen.openings.size(), 1u);
+    EXPECT_TRUE(RewardShown());
 }
 
 TEST_F(CrateFixture, PayingChargesWhatTheClockSaysNotALaterStepsPrice) {
@@ -190,8 +190,10 @@ TEST_F(CrateFixture, ADoubleTapOpensTheCrateOnce) {
     const int goldBefore = data().Gold();
     popup->BtnOpen->onClick.Invoke();
     popup->BtnOpen->onClick.Invoke();
-    ASSERT_EQ(rewardScreen.openings.size(), 1u);
-    EXPECT_EQ(data().Gold(), goldBefore + rewardScreen.openings[0].rewards.back()->Amount);
+    // One basic crate gives 3 to 5 gold; two would give at least 6.
+    EXPECT_TRUE(RewardShown());
+    EXPECT_GE(data().Gold() - goldBefore, 3);
+    EXPECT_LE(data().Gold() - goldBefore, 5);
     EXPECT_EQ(data().DataCrates[1].Type, CrateType::BASIC) << "the next slot is untouched";
 }
 
@@ -204,7 +206,7 @@ TEST_F(CrateFixture, ADoubleTapOnOpenNowChargesOnce) {
     popup->BtnOpenImmediate->onClick.Invoke();
     popup->BtnOpenImmediate->onClick.Invoke();
     EXPECT_EQ(data().Gem(), 140);
-    EXPECT_EQ(rewardScreen.openings.size(), 1u);
+    EXPECT_TRUE(RewardShown());
 }
 
 TEST_F(CrateFixture, OpeningThePopupForAnotherSlotStopsFollowingTheFirst) {
