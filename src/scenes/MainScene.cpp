@@ -21,6 +21,7 @@ void BuildMain() {
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    home.panelHome->CrateController->Rewarded = rewarded;
     if (home.dailyReward) {
         platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
         home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {
