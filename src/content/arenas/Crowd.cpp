@@ -12,6 +12,7 @@ namespace QuorvaneFighter::Content::Arenas {
 namespace {
 
 using namespace platform;
+using Fighters::GlowPart;
 using Fighters::Node;
 using Fighters::Part;
 using Fighters::PoseKey;
@@ -44,6 +45,28 @@ GameObject* Stickman(PartKit& kit, Transform* crowd, int i, glm::vec3 at) {
         Part(kit, "Shoe", leg, Shape::Box, {0, -0.6f, 0.04f}, {0.09f, 0.05f, 0.16f}, shirt);
     }
     return f;
+}
+
+// The crowd's own stand: a two-step platform from the floor of any arena, between the ring and
+// whatever the arena puts behind it, wide enough to keep clear of its lamps and walls. Its top is a
+// hair above y = 0, so a street's asphalt never shows through.
+constexpr float kStandHalfWidth = 4.3f;
+constexpr float kFrontStepTop = 0.01f;
+constexpr float kBackStepTop = 0.36f;
+constexpr float kStandBottom = -0.7f;
+
+void CrowdStand(PartKit& kit, Transform* crowd) {
+    // Crowd space: -z is away from the ring. Front step from 5.3 to 7.4 behind the ring's centre
+    // line, back step to 9.1.
+    const auto step = [&](const char* name, float near, float far, float top, unsigned rgb) {
+        const float depth = far - near;
+        Part(kit, name, crowd, Shape::Box, {0, (top + kStandBottom) * 0.5f, -(near + depth * 0.5f)},
+             {2.0f * kStandHalfWidth, top - kStandBottom, depth}, rgb);
+        GlowPart(kit, "Trim", crowd, Shape::Box, {0, top, -(near + 0.04f)},
+                 {2.0f * kStandHalfWidth, 0.03f, 0.08f}, 0xffc83d);
+    };
+    step("StandFront", 5.3f, 7.4f, kFrontStepTop, 0x2a2f55);
+    step("StandBack", 7.4f, 9.1f, kBackStepTop, 0x1f2448);
 }
 
 const RigLayout& Layout() {
@@ -176,13 +199,17 @@ std::vector<CrowdFigure> BuildCrowd(Transform* parent) {
     PartKit kit;
     // Turned to face the ring: the figures' own +z points at the fight.
     GameObject* crowd = Node("Crowd", parent, glm::vec3(0), {0, 180, 0});
+    CrowdStand(kit, &crowd->transform());
     std::vector<CrowdFigure> figures;
     for (int i = 0; i < kCrowdSize; ++i) {
-        // Two loose rows behind the ring, the back row raised as if on a step.
+        // Two loose rows, the back one on the upper step.
         const int row = i % 2;
-        const float x = -6.0f + 12.0f * (static_cast<float>(i) + 0.5f) / kCrowdSize +
-                        0.4f * (Noise(71, i) - 0.5f);
-        const glm::vec3 at{x, row * 0.35f, -(6.6f + row * 1.3f + 0.5f * Noise(72, i))};
+        const float x =
+            -kStandHalfWidth + 0.2f +
+            (2.0f * kStandHalfWidth - 0.4f) * (static_cast<float>(i) + 0.5f) / kCrowdSize +
+            0.3f * (Noise(71, i) - 0.5f);
+        const glm::vec3 at{x, row == 0 ? kFrontStepTop : kBackStepTop,
+                           -(6.6f + row * 1.3f + 0.5f * Noise(72, i))};
         GameObject* f = Stickman(kit, &crowd->transform(), i, at);
         auto* animator = f->AddComponent<platform::anim::Animator>();
         animator->SetController(StickmanAnimatorController());

@@ -47,8 +47,9 @@ GameObject* BuildRooftop(Transform* parent) {
     Part(kit, "Parapet", m, Shape::Box, {-15, 0.0f, 4}, {0.5f, 0.9f, 30}, 0x4a5070);
     Part(kit, "Parapet", m, Shape::Box, {15, 0.0f, 4}, {0.5f, 0.9f, 30}, 0x4a5070);
     SquareRing(kit, m, kRingCentre, 4.8f, 0x2d5bd8, 0x1b1f3b, 0xff4d5e);
+    // Both tanks keep clear of the crowd's stand at either placement.
     WaterTank(kit, m, {-6.5f, -0.3f, 9.5f});
-    WaterTank(kit, m, {7.5f, -0.3f, 12.5f});
+    WaterTank(kit, m, {-12.0f, -0.3f, 13.0f});
     Helipad(kit, m, {10, -0.3f, 9.6f});
     // Air-conditioning boxes with a spinning fan on each.
     for (int i = 0; i < 3; ++i) {

@@ -79,10 +79,10 @@ GameObject* BuildTempleCourt(Transform* parent) {
         Part(kit, "Bollard", ring, Shape::Box, {3.5f * std::cos(a), 0.2f, 3.5f * std::sin(a)},
              {0.35f, 0.4f, 0.35f}, kDarkStone, {0, -a * 57.29578f, 0});
     }
-    for (int i = 0; i < 4; ++i) {
-        const float z = 6.0f + 4.5f * static_cast<float>(i);
-        Lantern(kit, m, {-3.2f, -0.5f, z});
-        Lantern(kit, m, {3.2f, -0.5f, z});
+    // Lanterns line the path beyond the crowd's stand, two before the gate and two after it.
+    for (float z : {10.5f, 12.5f, 17.0f, 21.0f}) {
+        Lantern(kit, m, {-3.6f, -0.5f, z});
+        Lantern(kit, m, {3.6f, -0.5f, z});
     }
     Gate(kit, m, {0, -0.5f, 14});
     Temple(kit, m, {0, -0.5f, 30});
