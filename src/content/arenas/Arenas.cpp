@@ -4,6 +4,7 @@
 
 #include "content/arenas/ArenaKit.h"
 #include "content/arenas/ArenaMaps.h"
+#include "content/arenas/StaticBatch.h"
 #include "platform/core/Log.h"
 
 namespace QuorvaneFighter::Content::Arenas {
@@ -31,18 +32,24 @@ platform::GameObject* NewArenaMap(ArenaIndex index, platform::Transform* parent)
 }
 
 platform::GameObject* BuildArena(int index, platform::Transform* parent) {
+    platform::GameObject* map = nullptr;
     switch (index) {
         case 0:
-            return BuildRooftop(parent);
+            map = BuildRooftop(parent);
+            break;
         case 1:
-            return BuildNeonStreet(parent);
+            map = BuildNeonStreet(parent);
+            break;
         case 2:
-            return BuildTempleCourt(parent);
+            map = BuildTempleCourt(parent);
+            break;
         default:
             platform::Debug::LogError("Arena " + std::to_string(index) + " does not exist (0 to " +
                                       std::to_string(kArenaCount - 1) + ")");
             return nullptr;
     }
+    MergeStaticParts(*map);
+    return map;
 }
 
 }  // namespace QuorvaneFighter::Content::Arenas
