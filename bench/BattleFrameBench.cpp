@@ -2,8 +2,9 @@
 // woken by the intro, the enemy of the first stage, the player's hands holding a gun and a sword,
 // and the battle HUD over them, drawn by the GL renderer with Mesa's software rasterizer into a
 // hidden 1080 × 1920 window and timed per Step + render + swap (goal: under 8 ms), with heap
-// allocations and draw calls per frame. One case per arena, and the rooftop once more with the hurt
-// glitch running (the post pass). Without a display the program runs itself again under Xvfb.
+// allocations, text layouts and draw calls per frame. One case per arena, and the rooftop once more
+// with the hurt glitch running (the post pass). Without a display the program runs itself again
+// under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -130,9 +131,15 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         state.SkipWithError("the battle scene was not built within the warm-up");
         return;
     }
+    long layouts = 0;
     const long before = qf::bench::Allocations();
-    for (auto _ : state) frame();
+    for (auto _ : state) {
+        frame();
+        layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
+    }
     const double allocations = static_cast<double>(qf::bench::Allocations() - before);
+    state.counters["text_layouts_per_frame"] =
+        benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kAvgIterations);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = renderer.DrawCalls();

@@ -69,12 +69,19 @@ std::shared_ptr<platform::render::Material> FastGlitch::NewMaterial() {
 }
 
 FastGlitch* FastGlitch::AddTo(platform::render::Camera& camera) {
-    auto* glitch = camera.gameObject().AddComponent<FastGlitch>();
-    glitch->SetEnabled(false);
-    glitch->material = NewMaterial();
-    glitch->ChromaticGlitch = kChromatic;
-    glitch->FrameGlitch = kFrame;
-    glitch->PixelGlitch = kPixel;
+    auto* glitch = camera.GetComponent<FastGlitch>();
+    if (!glitch) {
+        glitch = camera.gameObject().AddComponent<FastGlitch>();
+        glitch->SetEnabled(false);
+    }
+    if (!glitch->material) glitch->material = NewMaterial();
+    // Strengths the scene already chose stay.
+    if (glitch->ChromaticGlitch == 0.0f && glitch->FrameGlitch == 0.0f &&
+        glitch->PixelGlitch == 0.0f) {
+        glitch->ChromaticGlitch = kChromatic;
+        glitch->FrameGlitch = kFrame;
+        glitch->PixelGlitch = kPixel;
+    }
     return glitch;
 }
 

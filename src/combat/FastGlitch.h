@@ -49,8 +49,8 @@ class FastGlitch : public platform::Component {
 
     // A post-process material for the glitch.
     static std::shared_ptr<platform::render::Material> NewMaterial();
-    // A glitch on `camera`'s object with its own material and the game's strengths, disabled
-    // until a hit switches it on.
+    // The glitch on `camera`'s object, added disabled (a hit switches it on) unless it is there,
+    // with a material and, where none is set, the game's strengths.
     static FastGlitch* AddTo(platform::render::Camera& camera);
 
     void LateUpdate() override;

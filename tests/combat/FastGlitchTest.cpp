@@ -91,6 +91,17 @@ TEST_F(FastGlitchOnCamera, SwitchingOffLeavesAnotherEffectOnTheCamera) {
     EXPECT_EQ(camera->postMaterial, grade);
 }
 
+TEST_F(FastGlitchOnCamera, AddingAgainKeepsTheOneThereAndItsStrengths) {
+    glitch->PixelGlitch = 2.0f;
+    glitch->ChromaticGlitch = 0.0f;
+    glitch->FrameGlitch = 0.0f;
+    const auto material = glitch->material;
+    EXPECT_EQ(FastGlitch::AddTo(*camera), glitch);
+    EXPECT_EQ(glitch->material, material);
+    EXPECT_EQ(glitch->PixelGlitch, 2.0f);
+    EXPECT_EQ(glitch->ChromaticGlitch, 0.0f) << "a kind the scene switched off stays off";
+}
+
 TEST(FastGlitch, WithoutACameraBesideItSaysSoAndShowsNothing) {
     HeadlessWorld world;
     auto* glitch = platform::GameObject::Create("Rig")->AddComponent<FastGlitch>();

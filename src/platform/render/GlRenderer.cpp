@@ -187,7 +187,11 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
 
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
     if (camera) {
-        SceneLists lists;
+        // Kept from frame to frame, so collecting the scene allocates nothing once warm.
+        SceneLists& lists = lists_;
+        lists.meshes.clear();
+        lists.sprites.clear();
+        lists.particles.clear();
         for (const auto& root : Engine::Current().ActiveScene().RootObjects())
             Collect(*root, overlay, lists);
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())

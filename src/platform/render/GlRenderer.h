@@ -92,6 +92,7 @@ class GlRenderer final : public Renderer {
     std::int64_t meshUploads_ = 0;
     unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
     std::unique_ptr<PostPass> postPass_;
+    SceneLists lists_;
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};
