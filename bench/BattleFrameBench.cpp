@@ -1,56 +1,50 @@
-// One battle frame as the player sees it: an arena at its first placement, the crowd on its stand
-// woken by the intro, the enemy of the first stage, the player's hands holding a gun and a sword,
-// and the battle HUD over them, drawn by the GL renderer with Mesa's software rasterizer into a
-// hidden 1080 × 1920 window and timed per Step + render + swap (goal: under 8 ms), with heap
-// allocations, text layouts and draw calls per frame. One case per arena, and the rooftop once more
-// with the hurt glitch running (the post pass). Without a display the program runs itself again
-// under Xvfb.
+// One battle frame as the player sees it: "Main" built the way the game builds it (services, a
+// profile in a temporary folder, the scene), the battle started through the screen controller's
+// battle entry and its intro played out, then frames of the fight (the arena of the case, its
+// crowd, the first stage's enemy at work, the player's bare hands, the HUD) drawn by the GL
+// renderer with Mesa's software rasterizer into a hidden 1080 × 1920 window and timed per
+// Step + render + swap (goal: under 8 ms), with heap allocations, text layouts and draw calls
+// per frame. The player takes no damage while it is timed, so every frame is the same fight; one
+// case runs the hurt glitch all along (the post pass). Without a display the program runs itself
+// again under Xvfb.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "combat/DebugAnimationFlag.h"
 #include "combat/FastGlitch.h"
+#include "combat/GameplayController.h"
+#include "combat/MapHolder.h"
 #include "content/arenas/Arenas.h"
-#include "content/arenas/Crowd.h"
-#include "content/arenas/StickmanController.h"
-#include "content/art/ArtAssets.h"
-#include "content/fighters/EnemyRig.h"
-#include "content/fighters/PlayerRig.h"
-#include "content/fighters/WeaponModels.h"
-#include "framework/extensions/CommonExtensions.h"
 #include "platform/app/Viewport.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
-#include "platform/render/DrawList.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/GameplayHud.h"
+#include "screens/FadePanel.h"
+#include "screens/UIController.h"
 #include "support/CountingAllocator.h"
 #include "support/GlWindow.h"
+#include "support/MainRun.h"
 #include "support/XvfbRerun.h"
 
 namespace {
 
 namespace Arenas = QuorvaneFighter::Content::Arenas;
-namespace Fighters = QuorvaneFighter::Content::Fighters;
+using QuorvaneFighter::Scripts::Gameplay::DebugAnimationFlag;
+using QuorvaneFighter::Scripts::Gameplay::GameplayController;
+using QuorvaneFighter::Scripts::Gameplay::MapHolder;
+using QuorvaneFighter::Scripts::UI::UIController;
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
-constexpr double kFrame = 1.0 / 60.0;
-// The HUD fades in over half a second and the crowd wakes at once; two seconds are steady.
-constexpr int kWarmFrames = 120;
-constexpr const char* kScene = "BattleFrame";
+// The home fades in over about a second; the intro turns for 1.5 s and the HUD fades in after.
+constexpr int kMaxHomeFrames = 600;
+constexpr int kFightWarmFrames = 180;
 constexpr const char* kXvfbChildFlag = "QF_BATTLE_BENCH_UNDER_XVFB";
 
 platform::render::Viewport Drawable(SDL_Window* window) {
@@ -59,54 +53,17 @@ platform::render::Viewport Drawable(SDL_Window* window) {
     return platform::app::FitViewport(width, height);
 }
 
-// The fight's scenery and fighters with the builders the battle uses.
-void BuildBattle(int arena, bool glitch) {
-    platform::GameObject* map = Arenas::BuildArena(arena, nullptr);
-    map->transform().SetPosition(
-        Arenas::ArenaInfos()[static_cast<std::size_t>(arena)].positions[0]);
-    for (const Arenas::CrowdFigure& f : Arenas::BuildCrowd(nullptr)) f.controller->Intro();
-
-    const Fighters::PlayerRig player =
-        Fighters::BuildPlayerRig(nullptr, {0, Fighters::kPlayerEyeHeight - 0.1f, 0});
-    Fighters::BuildWeaponModel("weapon_Gun001", player.containerGunLeft);
-    Fighters::BuildWeaponModel("weapon_Sword001", player.containerSwordRight);
-    if (glitch) FastGlitch::AddTo(*player.camera)->SetEnabled(true);
-
-    platform::GameObject* enemies = platform::GameObject::Create("Enemies");
-    Fighters::BuildEnemy(0, &enemies->transform(), {0, 0, 3.2f}).holder->SetActive(true);
-
-    platform::GameObject* hud = platform::ui::NewUiObject("CanvasGamePlay", nullptr);
-    hud->AddComponent<platform::ui::Canvas>();
-    hud->AddComponent<platform::ui::GraphicRaycaster>();
-    hud->SetActive(false);
-    QuorvaneFighter::Scenes::BuildGameplayHud(hud->transform());
-    hud->SetActive(true);
+// The arena rotation's head is the arena of the next battle.
+void PutArenaFirst(int arena) {
+    platform::prefs::Prefs::SetString(
+        MapHolder::PREF_MAP_OPTIONS,
+        "[{\"IndexMap\":" + std::to_string(arena) + ",\"IndexPosition\":0}]");
 }
 
-struct Battle {
-    platform::Engine engine;
-    platform::render::DrawList overlay;
-    double clock = 0;
-
-    Battle(int arena, bool glitch) {
-        platform::audio::AudioSystem::Instance().UseNullDevice();
-        engine.SetRealtimeSource([this] { return clock; });
-        auto& catalogue = platform::assets::AssetCatalogue::Instance();
-        catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
-        QuorvaneFighter::Content::RegisterArt();
-        BaseFeatures::CommonExtensions::SetSeed(7);
-        engine.RegisterScene(kScene, [arena, glitch] { BuildBattle(arena, glitch); });
-        engine.LoadSceneAsync(kScene);
-    }
-
-    void Frame(platform::render::Renderer& renderer, const platform::render::Viewport& viewport) {
-        clock += kFrame;
-        engine.Step(kFrame);
-        overlay.Clear();
-        platform::ui::UiSystem::Instance().BuildDrawList(overlay);
-        renderer.RenderFrame(viewport, overlay);
-    }
-};
+bool HomeTakesTaps() {
+    const UIController* ui = UIController::Singleton();
+    return ui && ui->CanvasHome && ui->CanvasHome->TakesTouches();
+}
 
 void BM_BattleFrameSoftwareGl(benchmark::State& state) {
     const int arena = static_cast<int>(state.range(0));
@@ -118,35 +75,57 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
     }
     const platform::render::Viewport viewport = Drawable(gl.window);
     platform::render::Screen::SetSize(viewport.width, viewport.height);
-    Battle battle(arena, glitch);
-    platform::render::GlRenderer renderer;
-    const auto frame = [&] {
-        battle.Frame(renderer, viewport);
-        SDL_GL_SwapWindow(gl.window);
-        // The frame counts once the rasterizer has finished it.
-        glFinish();
-    };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    if (battle.engine.ActiveScene().Name() != kScene) {
-        state.SkipWithError("the battle scene was not built within the warm-up");
+    qf::bench::TemporaryDataDir dataDir;
+    if (dataDir.path.empty()) {
+        state.SkipWithError("no temporary folder for the profile");
         return;
     }
-    long layouts = 0;
-    const long before = qf::bench::Allocations();
-    for (auto _ : state) {
+    {
+        qf::bench::MainRun main(dataDir.path, [arena] { PutArenaFirst(arena); });
+        platform::render::GlRenderer renderer;
+        const auto frame = [&] {
+            main.Frame(renderer, viewport);
+            SDL_GL_SwapWindow(gl.window);
+            // The frame counts once the rasterizer has finished it.
+            glFinish();
+        };
+        for (int i = 0; i < kMaxHomeFrames && !(main.built && HomeTakesTaps()); ++i) frame();
+        if (!HomeTakesTaps()) {
+            state.SkipWithError("the home did not come up within the warm-up");
+            return;
+        }
+        UIController::Singleton()->OnBattle();
+        for (int i = 0; i < kFightWarmFrames; ++i) frame();
+        const GameplayController* match = GameplayController::Singleton();
+        if (!match || !match->IsIntroDeployed() || match->IsBattleOver()) {
+            state.SkipWithError("the battle did not start");
+            return;
+        }
+        DebugAnimationFlag::IsDebug = true;
+        if (glitch) {
+            if (platform::render::Camera* camera = platform::render::Camera::Main())
+                FastGlitch::AddTo(*camera)->SetEnabled(true);
+        }
         frame();
-        layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
+
+        long layouts = 0;
+        const long before = qf::bench::Allocations();
+        for (auto _ : state) {
+            frame();
+            layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
+        }
+        const double allocations = static_cast<double>(qf::bench::Allocations() - before);
+        DebugAnimationFlag::IsDebug = false;
+        state.counters["allocations_per_frame"] =
+            benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+        state.counters["text_layouts_per_frame"] =
+            benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kAvgIterations);
+        state.counters["draw_calls"] = renderer.DrawCalls();
+        state.counters["drawable_w"] = viewport.width;
+        state.counters["drawable_h"] = viewport.height;
+        state.SetLabel(std::string(Arenas::ArenaInfos()[static_cast<std::size_t>(arena)].name) +
+                       (glitch ? " + glitch" : ""));
     }
-    const double allocations = static_cast<double>(qf::bench::Allocations() - before);
-    state.counters["text_layouts_per_frame"] =
-        benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kAvgIterations);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = renderer.DrawCalls();
-    state.counters["drawable_w"] = viewport.width;
-    state.counters["drawable_h"] = viewport.height;
-    state.SetLabel(std::string(Arenas::ArenaInfos()[static_cast<std::size_t>(arena)].name) +
-                   (glitch ? " + glitch" : ""));
 }
 BENCHMARK(BM_BattleFrameSoftwareGl)
     ->ArgNames({"arena", "glitch"})

@@ -21,7 +21,7 @@ class BattleDressingTest : public ArenaTest {
         ArenaTest::SetUp();
         arena->Build();
         camera = arena->cameraRig->GetComponent<platform::render::Camera>();
-        dressing = DressBattle(*arena->match, *arena->player, *camera);
+        dressing = DressBattle(*arena->match, *arena->player, nullptr);
         world.StepFrames(1);
     }
     int CountIn(std::string_view a, std::string_view b) const {
@@ -59,6 +59,7 @@ TEST_F(BattleDressingTest, AVictorySendsTheCrowdRunningToTheRingToDance) {
 
 TEST_F(BattleDressingTest, AHitRunsTheGlitchThroughTheCameraForASecond) {
     ASSERT_EQ(arena->player->GlitchFX, dressing.glitch);
+    EXPECT_EQ(dressing.glitch, arena->glitch) << "the rig's own glitch, given its material";
     arena->StartBattle();
     EXPECT_EQ(camera->postMaterial, nullptr);
     arena->player->GetHit(1);
