@@ -19,7 +19,6 @@
 #include "combat/GameplayController.h"
 #include "combat/MapHolder.h"
 #include "content/arenas/Arenas.h"
-#include "platform/app/Viewport.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
@@ -47,12 +46,6 @@ constexpr int kMaxHomeFrames = 600;
 constexpr int kFightWarmFrames = 180;
 constexpr const char* kXvfbChildFlag = "QF_BATTLE_BENCH_UNDER_XVFB";
 
-platform::render::Viewport Drawable(SDL_Window* window) {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    return platform::app::FitViewport(width, height);
-}
-
 // The arena rotation's head is the arena of the next battle.
 void PutArenaFirst(int arena) {
     platform::prefs::Prefs::SetString(
@@ -73,7 +66,7 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         state.SkipWithError("no display or GL 3.3 context: run under xvfb-run");
         return;
     }
-    const platform::render::Viewport viewport = Drawable(gl.window);
+    const platform::render::Viewport viewport = qf::bench::GameViewport(gl.window);
     platform::render::Screen::SetSize(viewport.width, viewport.height);
     qf::bench::TemporaryDataDir dataDir;
     if (dataDir.path.empty()) {
