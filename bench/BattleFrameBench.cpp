@@ -132,14 +132,5 @@ BENCHMARK(BM_BattleFrameSoftwareGl)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qf::bench::NeedsXvfb(kXvfbChildFlag)) {
-        return qf::bench::RerunUnderXvfb("bench_battle_frame", kXvfbChildFlag, argc, argv);
-    }
-    // The number is about the software rasterizer, whatever GPU the desktop has.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qf::bench::SoftwareGlBenchmarkMain("bench_battle_frame", kXvfbChildFlag, argc, argv);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // For the benchmarks that draw with the real renderer: without a display the program runs itself
 // again under Xvfb (Mesa's software GL), with the same arguments, and says so.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,19 @@ inline int RerunUnderXvfb(const char* program, const char* childFlag, int argc, 
         command += " " + quoted + "'";
     }
     return std::system(command.c_str()) == 0 ? 0 : 1;
+}
+
+// The whole main of such a benchmark.
+inline int SoftwareGlBenchmarkMain(const char* program, const char* childFlag, int argc,
+                                   char** argv) {
+    if (NeedsXvfb(childFlag)) return RerunUnderXvfb(program, childFlag, argc, argv);
+    // The number is about the software rasterizer, whatever GPU the desktop has.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace qf::bench
