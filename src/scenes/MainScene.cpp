@@ -1,12 +1,34 @@
 #include "scenes/MainScene.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/AdminPanel.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
 namespace QuorvaneFighter::Scenes {
+
+namespace {
+
+// The test panel dims the top bar and the battle canvas.
+AdminPanelLinks AdminLinks(const HomeCanvas& home, const HomeStandIns& standIns) {
+    AdminPanelLinks links;
+    links.home = home.panelHome;
+    if (platform::Transform* top = home.canvas->transform().Find("PanelMain/PanelTop")) {
+        auto* group = top->gameObject().GetComponent<platform::ui::CanvasGroup>();
+        links.groupTop =
+            group ? group : top->gameObject().AddComponent<platform::ui::CanvasGroup>();
+    }
+    if (standIns.gamePlay) {
+        links.groupGameplay =
+            standIns.gamePlay->gameObject().GetComponent<platform::ui::CanvasGroup>();
+    }
+    return links;
+}
+
+}  // namespace
 
 void BuildMain() {
     const HomeWorld world = BuildHomeWorld();
@@ -37,6 +59,7 @@ void BuildMain() {
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
     ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
     holder->SetActive(true);
+    BuildAdminPanel(AdminLinks(home, standIns));
 }
 
 }  // namespace QuorvaneFighter::Scenes
