@@ -12,6 +12,7 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/LootBoxScreen.h"
 #include "scenes/Popups.h"
 #include "scenes/SceneParts.h"
 #include "screens/FadePanel.h"
@@ -170,11 +171,7 @@ void Buttons(Transform& panel, const HomeStandIns& standIns) {
 
     GameObject* loot = Widget("btnLootBox", panel, {1, 0.5f}, {6, -300}, {kTabWidth, kTabHeight});
     AddImage(*loot, Content::HomeArt::SideTab(Tab::LootBox));
-    ObjectRef<BasePanel> lootPopup(standIns.lootBox);
-    AddButton(*loot, [lootPopup] {
-        if (UIController* ui = UIController::Singleton()) ui->RightViewCamera(0.5f);
-        if (lootPopup) lootPopup->gameObject().SetActive(true);
-    });
+    AddButton(*loot);
 
     GameObject* upgrade =
         Widget("btnUpgrade", panel, {0, 0.5f}, {-6, -300}, {kTabWidth, kTabHeight});
@@ -217,6 +214,25 @@ void OpenInventoryFromUpgrade(Transform& canvas) {
     });
 }
 
+// The loot box button turns the camera to the chest and swaps the home panel for the loot box
+// screen; the home comes back when that screen closes.
+void OpenLootBoxFromButton(Transform& canvas, PanelHome& home, Scripts::UI::PanelLootBox* screen) {
+    Transform* t = canvas.Find("PanelHome/btnLootBox");
+    auto* button = t ? t->GetComponent<Button>() : nullptr;
+    if (!button || !screen) return;
+    ObjectRef<BasePanel> ref(screen);
+    ObjectRef<PanelHome> homeRef(&home);
+    button->onClick.AddListener([ref, homeRef] {
+        if (!ref || ref->gameObject().ActiveSelf()) return;
+        if (UIController* ui = UIController::Singleton()) ui->RightViewCamera(0.5f);
+        if (homeRef) homeRef->OnDeActive(ref->FADE_IN_DURATION());
+        ref->gameObject().SetActive(true);
+    });
+    screen->OnClosing = [homeRef] {
+        if (homeRef) homeRef->gameObject().SetActive(true);
+    };
+}
+
 // The shop tab and both "+" purses open the shop.
 void OpenShopFromButtons(Transform& canvas, Scripts::UI::PanelShop* shop) {
     for (const char* path :
@@ -253,6 +269,8 @@ HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     result.panelHome = home;
 
     TopBar(canvas);
+    result.lootBox = BuildLootBoxScreen(canvas);
+    OpenLootBoxFromButton(canvas, *home, result.lootBox);
     BuildInventory(canvas);
     OpenInventoryFromUpgrade(canvas);
     // After the inventory: the shortage popup it holds is handed the shop.

@@ -5,7 +5,6 @@
 #include "scenes/HomeParts.h"
 #include "scenes/HomePopups.h"
 #include "screens/FadePanel.h"
-#include "screens/UIController.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -13,7 +12,6 @@ namespace {
 
 using namespace platform;
 using namespace platform::ui;
-using Scripts::UI::UIController;
 
 constexpr int kPopupOrder = 10;
 constexpr int kGamePlayOrder = 5;
@@ -37,11 +35,6 @@ HomeStandIns BuildHomeStandIns() {
     set.gamePlayRaycaster = gamePlay->GetComponent<GraphicRaycaster>();
 
     Transform& canvas = NewCanvas("CanvasPopups", kPopupOrder)->transform();
-    set.lootBox = BuildSimplePopup(
-        canvas, "PopupLootBox",
-        {"LOOT BOXES", "The chest is locked for now. Loot boxes open soon.", "OK"}, [] {
-            if (UIController* ui = UIController::Singleton()) ui->CenterViewCamera(0.5f);
-        });
     set.battle = BuildSimplePopup(
         canvas, "PopupBattle",
         {"BATTLE", "The arena is still being built. Battles come in the next update.", "OK"});

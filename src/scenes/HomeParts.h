@@ -7,6 +7,7 @@
 #include "screens/PanelShop.h"
 #include "screens/PopupDailyReward.h"
 #include "screens/PopupRateUs.h"
+#include "screens/lootbox/PanelLootBox.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -22,11 +23,11 @@ struct HomeCanvas {
     Scripts::UI::PopupDailyReward* dailyReward = nullptr;
     Scripts::UI::PopupRateUs* rate = nullptr;
     Scripts::UI::PanelShop* shop = nullptr;
+    Scripts::UI::PanelLootBox* lootBox = nullptr;
 };
 
-// The battle canvas, and the popups that stand in for screens the game does not have yet.
+// The battle canvas, and the popup that stands in for the battle the game does not have yet.
 struct HomeStandIns {
-    Scripts::UI::BasePanel* lootBox = nullptr;
     Scripts::UI::BasePanel* battle = nullptr;
     Scripts::UI::BasePanel* gamePlay = nullptr;
     platform::ui::GraphicRaycaster* gamePlayRaycaster = nullptr;
@@ -35,9 +36,9 @@ struct HomeStandIns {
 // Camera rig, lights, the home stage (under the map holder) and the character on it.
 HomeWorld BuildHomeWorld();
 // The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
-// the daily reward, the rating prompt and the shop.
+// the loot box screen, the daily reward, the rating prompt and the shop.
 HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns);
-// The battle canvas and the stand-in popups over the home.
+// The battle canvas and the stand-in popup over the home.
 HomeStandIns BuildHomeStandIns();
 
 }  // namespace QuorvaneFighter::Scenes

@@ -5,6 +5,7 @@
 #include "scenes/AdminPanel.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/LootBoxScreen.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
@@ -57,7 +58,10 @@ void BuildMain() {
         };
     }
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
-    ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    auto* shortage = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    ui->PopupNotice = shortage;
+    if (platform::Transform* camera = world.cameraRig->Find("Main Camera"); camera && home.lootBox)
+        WireLootBoxScreen(*home.lootBox, *camera, shortage);
     holder->SetActive(true);
     BuildAdminPanel(AdminLinks(home, standIns));
 }

@@ -1,4 +1,8 @@
-# The test panel. Its access code has no default: a build configured without one must stop with
+# The loot box screen and the hidden test panel of "Main".
+# The loot box screen's scene stands the treasure models in front of the camera.
+target_link_libraries(qf_scenes PUBLIC qf_content_treasure)
+
+# The test panel's access code has no default: a build configured without one must stop with
 # a message instead of falling back to a code everyone could read here.
 if(QF_BUILD_TESTS)
   add_test(NAME admin_code_is_required
