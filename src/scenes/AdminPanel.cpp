@@ -85,7 +85,7 @@ void Keypad(Transform& root) {
 GameObject* AmountRow(Transform& content, const char* name, const char* label, float y,
                       bool withGet) {
     GameObject* row = Widget(name, content, {0.5f, 1}, {0, y}, {kRowWidth, 200}, {0.5f, 1});
-    GameObject* caption = Widget("Caption", row->transform(), {0, 1}, {10, 0}, {500, 70}, {0, 1});
+    GameObject* caption = Widget("Caption", row->transform(), {0, 1}, {10, 0}, {320, 70}, {0, 1});
     MakeText(*caption, label, 44, Palette::kTextSoft, TextAnchor::MiddleLeft);
 
     const float top = -120;
@@ -120,8 +120,17 @@ void OpacityRow(Transform& content, float y) {
     GameObject* fill = NewUiObject("Fill", &area->transform());
     Stretch(RectOf(*fill));
     AddColour(*fill, Palette::kGem)->SetRaycastTarget(false);
+    GameObject* area2 = NewUiObject("Handle Slide Area", &track->transform());
+    Stretch(RectOf(*area2), {10, 0, 10, 0});
+    GameObject* handle = NewUiObject("Handle", &area2->transform());
+    RectTransform& knob = RectOf(*handle);
+    knob.SetAnchorMin({1, 0});
+    knob.SetAnchorMax({1, 1});
+    knob.SetSizeDelta({56, 30});
+    AddImage(*handle, Art("UI/ButtonGrey"), true)->SetRaycastTarget(false);
     auto* slider = track->AddComponent<Slider>();
     slider->fillRect = &RectOf(*fill);
+    slider->handleRect = &knob;
     slider->SetValueWithoutNotify(1);
 }
 
@@ -145,7 +154,7 @@ Text* CheatPanel(Transform& root) {
     Transform& list = content->transform();
     GameObject* level = AmountRow(list, "SelectLevel", "LEVEL (0 = OFF)", -10, false);
     GameObject* readBack =
-        Widget("txtReadBack", level->transform(), {1, 1}, {-10, 0}, {420, 70}, {1, 1});
+        Widget("txtReadBack", level->transform(), {1, 1}, {-10, 0}, {520, 70}, {1, 1});
     Text* shown = MakeText(*readBack, "", 40, Palette::kGold, TextAnchor::MiddleRight);
     AmountRow(list, "GetGold", "GOLD", -230, true);
     AmountRow(list, "GetGem", "GEMS", -450, true);
@@ -161,7 +170,8 @@ Text* CheatPanel(Transform& root) {
 void ShowStage(Text* text) {
     const Scripts::DataManager* data = Scripts::DataManager::Singleton();
     if (!text || !data) return;
-    text->SetText(fmt::format("stage {} · enemy {}", data->IndexStage(), data->IndexEnemy()));
+    text->SetText(
+        fmt::format("index: stage {} · enemy {}", data->IndexStage(), data->IndexEnemy()));
 }
 
 }  // namespace
@@ -172,9 +182,10 @@ void BuildAdminPanel(const AdminPanelLinks& links) {
     root->AddComponent<Canvas>()->sortingOrder = kAdminOrder;
     root->AddComponent<GraphicRaycaster>();
 
-    // Invisible in the gap of the top bar between the gem purse and the settings gear.
+    // Invisible in the narrow gap of the top bar between the gem purse's "+" and the settings
+    // gear, so it never takes a tap meant for either.
     GameObject* spot =
-        Widget("btnLogin", root->transform(), {1, 1}, {-190, -44}, {140, 120}, {0.5f, 1});
+        Widget("btnLogin", root->transform(), {1, 1}, {-201, -44}, {90, 110}, {0.5f, 1});
     Image* face = AddColour(*spot, 0xffffff, 0.0f);
     auto* login = spot->AddComponent<LongPressButton>();
     login->targetGraphic = face;

@@ -42,7 +42,7 @@ TEST_F(AdminPanelProgram, TheRightCodeAfterAWrongOneGivesGoldALevelAndEveryItem)
                                       "expect-text btnGold/Text 500\n" +
                                       Taps("SelectLevel/btnAdd", 12) +
                                       "expect-text SelectLevel/InputField 12\n"
-                                      "expect-text txtReadBack \"stage 11 · enemy 1\"\n"
+                                      "expect-text txtReadBack \"index: stage 11 · enemy 1\"\n"
                                       "expect-text TxtCurrentStage 12\n"
                                       "tap btnUnlockAllItem\n"
                                       "tap PanelCheat/Container/btnClose\n"
