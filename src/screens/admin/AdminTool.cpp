@@ -94,7 +94,7 @@ void AdminTool::Awake() {
     _panelCheat = TransformExtensions::FindDeepChilds(&root, "PanelCheat");
     if (LongPressButton* login = _btnLogin.Get()) {
         platform::ObjectRef<AdminTool> self(this);
-        login->OnLongPress.Subscribe([self] {
+        login->OnLongPress.AddListener([self] {
             if (self) self->LoginOnClick();
         });
     }

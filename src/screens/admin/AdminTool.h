@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "framework/extensions/LongPressButton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
-#include "screens/admin/LongPressButton.h"
 
 namespace QuorvaneFighter::Scripts::Helpers {
 

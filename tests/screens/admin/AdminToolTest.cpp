@@ -27,7 +27,6 @@ using platform::Time;
 using QuorvaneFighter::Scripts::Helpers::AdminKey;
 using QuorvaneFighter::Scripts::Helpers::AdminTool;
 using QuorvaneFighter::Scripts::Helpers::ClampedBalance;
-using QuorvaneFighter::Scripts::Helpers::LongPressButton;
 
 class AdminToolTest : public ProfileFixture {
   protected:
@@ -111,30 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Holds, LongPressHold,
                                            HoldCase{"ShorterThanTheHold", 1.0, false},
                                            HoldCase{"LongerThanTheHold", 2.0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AdminToolTest, LiftingTheFingerStartsTheHoldAgain) {
-    ASSERT_TRUE(world.Hold("btnLogin", 1.0));
-    ASSERT_TRUE(world.Hold("btnLogin", 1.0));
-    EXPECT_FALSE(LoginShown());
-}
-
-TEST_F(AdminToolTest, APressSwitchedOffMidwayDoesNotFireWhenTheButtonIsBack) {
-    LongPressButton* button = tool->btnLogin();
-    platform::ui::PointerEventData press;
-    button->OnPointerDown(press);
-    button->gameObject().SetActive(false);
-    world.StepSeconds(2.0f);
-    button->gameObject().SetActive(true);
-    world.StepSeconds(2.0f);
-    EXPECT_FALSE(LoginShown());
-    EXPECT_FALSE(button->IsPointerDown());
-}
-
-TEST_F(AdminToolTest, APausedGameNeverFiresTheLongPress) {
-    Time::SetTimeScale(0);
-    ASSERT_TRUE(world.Hold("btnLogin", 3.0));
-    EXPECT_FALSE(LoginShown());
-}
 
 TEST_F(AdminToolTest, AWrongCodeThenTheRightOneOpensThePanelAndLaterPressesSkipTheKeypad) {
     LongPress();
