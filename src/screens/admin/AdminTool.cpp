@@ -81,6 +81,11 @@ bool ParseWholeInt(const std::string& text, int& value) {
     return true;
 }
 
+int TypedAmount(const std::string& text) {
+    int value = 0;
+    return ParseWholeInt(text, value) ? value : 0;
+}
+
 int ClampedBalance(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
@@ -233,8 +238,7 @@ void AdminTool::CloseCheat() {
 }
 
 void AdminTool::onLevelChange(int delta) {
-    AdminKey::Level = ClampedBalance(AdminKey::Level, delta);
-    ShowAmount(_inputSelectLevel.Get(), AdminKey::Level);
+    Step(AdminKey::Level, delta, _inputSelectLevel.Get());
     onReloadStage.Invoke();
 }
 
@@ -245,14 +249,17 @@ void AdminTool::onEndSelectLevel(const std::string& text) {
     if (parsed) onReloadStage.Invoke();
 }
 
+void AdminTool::Step(int& amount, int delta, ui::InputField* field) {
+    amount = ClampedBalance(amount, delta);
+    ShowAmount(field, amount);
+}
+
 void AdminTool::onGoldChange(int delta) {
-    AdminKey::Gold = ClampedBalance(AdminKey::Gold, delta);
-    ShowAmount(_inputGold.Get(), AdminKey::Gold);
+    Step(AdminKey::Gold, delta, _inputGold.Get());
 }
 
 void AdminTool::onEndSelectGold(const std::string& text) {
-    int gold = 0;
-    AdminKey::Gold = ParseWholeInt(text, gold) ? gold : 0;
+    AdminKey::Gold = TypedAmount(text);
 }
 
 // A typed amount may be negative (to take gold away) but never below nothing or past the int.
@@ -261,13 +268,11 @@ void AdminTool::onGetGold() {
 }
 
 void AdminTool::onGemChange(int delta) {
-    AdminKey::Gem = ClampedBalance(AdminKey::Gem, delta);
-    ShowAmount(_inputGem.Get(), AdminKey::Gem);
+    Step(AdminKey::Gem, delta, _inputGem.Get());
 }
 
 void AdminTool::onEndSelectGem(const std::string& text) {
-    int gem = 0;
-    AdminKey::Gem = ParseWholeInt(text, gem) ? gem : 0;
+    AdminKey::Gem = TypedAmount(text);
 }
 
 void AdminTool::onGetGem() {

@@ -62,6 +62,8 @@ class AdminTool : public platform::Component {
     // Back to the time scale the game had when the panel was entered.
     void Leave(platform::Transform* panel);
     void ShowAmount(platform::ui::InputField* field, int value);
+    // A plus or minus step, kept at 0 or above, shown in the field.
+    void Step(int& amount, int delta, platform::ui::InputField* field);
 
     platform::ObjectRef<LongPressButton> _btnLogin;
     platform::Transform* _panelLogin = nullptr;
@@ -77,6 +79,8 @@ class AdminTool : public platform::Component {
 
 // Text as an int: the whole text must be one, inside the int range.
 bool ParseWholeInt(const std::string& text, int& value);
+// A typed amount: the number, or 0 when the text is not one.
+int TypedAmount(const std::string& text);
 // a + b brought into 0 .. the largest int, whatever the signs.
 int ClampedBalance(int a, int b);
 

@@ -8,12 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "../../profile/ProfileFixture.h"
-#include "framework/tweens/AnimationBehaviour.h"
+#include "../PopupsFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/AdminKey.h"
@@ -28,20 +25,16 @@ using QuorvaneFighter::Scripts::Helpers::AdminKey;
 using QuorvaneFighter::Scripts::Helpers::AdminTool;
 using QuorvaneFighter::Scripts::Helpers::ClampedBalance;
 
-class AdminToolTest : public ProfileFixture {
+class AdminToolTest : public PopupsFixture {
   protected:
     void SetUp() override {
-        ProfileFixture::SetUp();
-        platform::render::Screen::SetSize(540, 960);
-        platform::input::Input::Reset();
-        BaseFeatures::AnimationBehaviour::CreateSingleton();
+        PopupsFixture::SetUp();
         Boot();
         Build();
     }
     void TearDown() override {
         Time::SetTimeScale(1);
-        platform::input::Input::Reset();
-        ProfileFixture::TearDown();
+        PopupsFixture::TearDown();
     }
 
     void Build() {
