@@ -156,14 +156,16 @@ void StageTrack(Transform& panel, PanelHome& home) {
     }
 }
 
-void Buttons(Transform& panel, const HomeStandIns& standIns) {
+void Buttons(Transform& panel) {
     using Content::HomeArt::kTabHeight;
     using Content::HomeArt::kTabWidth;
     GameObject* battle =
         Widget("btnBattle", panel, {0.5f, 0}, {0, 550},
                {Content::HomeArt::kBattleWidth, Content::HomeArt::kBattleHeight}, {0.5f, 0.5f});
     AddImage(*battle, Content::HomeArt::BattleButton());
-    AddButton(*battle, Opens(standIns.battle));
+    AddButton(*battle, [] {
+        if (UIController* ui = UIController::Singleton()) ui->OnBattle();
+    });
 
     GameObject* shop = Widget("btnShop", panel, {1, 0.5f}, {7.5f, -10}, {kTabWidth, kTabHeight});
     AddImage(*shop, Content::HomeArt::SideTab(Tab::Shop));
@@ -251,7 +253,7 @@ T* PartOf(Transform& canvas, const char* name) {
 
 }  // namespace
 
-HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
+HomeCanvas BuildHomeCanvas() {
     HomeCanvas result;
     GameObject* canvasObject = NewUiObject("CanvasHome", nullptr);
     canvasObject->SetActive(false);
@@ -264,7 +266,7 @@ HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     GameObject* panelObject = Fill("PanelHome", canvas);
     auto* home = panelObject->AddComponent<PanelHome>();
     StageTrack(panelObject->transform(), *home);
-    Buttons(panelObject->transform(), standIns);
+    Buttons(panelObject->transform());
     CrateRow(panelObject->transform(), *home);
     result.panelHome = home;
 

@@ -1,7 +1,6 @@
 #pragma once
 // The pieces of "Main" that the builder wires together.
 #include "platform/core/GameObject.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "screens/BasePanel.h"
 #include "screens/PanelHome.h"
 #include "screens/PanelShop.h"
@@ -26,19 +25,11 @@ struct HomeCanvas {
     Scripts::UI::PanelLootBox* lootBox = nullptr;
 };
 
-// The battle canvas, and the popup that stands in for the battle the game does not have yet.
-struct HomeStandIns {
-    Scripts::UI::BasePanel* battle = nullptr;
-    Scripts::UI::BasePanel* gamePlay = nullptr;
-    platform::ui::GraphicRaycaster* gamePlayRaycaster = nullptr;
-};
-
-// Camera rig, lights, the home stage (under the map holder) and the character on it.
-HomeWorld BuildHomeWorld();
+// Puts the camera rig at its home pose; lights, the home stage (under the map holder) and the
+// character on it.
+HomeWorld BuildHomeWorld(platform::Transform& cameraRig);
 // The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
 // the loot box screen, the daily reward, the rating prompt and the shop.
-HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns);
-// The battle canvas and the stand-in popup over the home.
-HomeStandIns BuildHomeStandIns();
+HomeCanvas BuildHomeCanvas();
 
 }  // namespace QuorvaneFighter::Scenes

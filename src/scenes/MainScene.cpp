@@ -1,8 +1,11 @@
 #include "scenes/MainScene.h"
 
+#include "framework/extensions/TransformExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/AdminPanel.h"
+#include "scenes/ArenaHalf.h"
+#include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/LootBoxScreen.h"
@@ -13,8 +16,8 @@ namespace QuorvaneFighter::Scenes {
 
 namespace {
 
-// The test panel dims the top bar and the battle canvas.
-AdminPanelLinks AdminLinks(const HomeCanvas& home, const HomeStandIns& standIns) {
+// The test panel dims the top bar and the battle HUD.
+AdminPanelLinks AdminLinks(const HomeCanvas& home, const BattleCanvas& battle) {
     AdminPanelLinks links;
     links.home = home.panelHome;
     if (platform::Transform* top = home.canvas->transform().Find("PanelMain/PanelTop")) {
@@ -22,9 +25,8 @@ AdminPanelLinks AdminLinks(const HomeCanvas& home, const HomeStandIns& standIns)
         links.groupTop =
             group ? group : top->gameObject().AddComponent<platform::ui::CanvasGroup>();
     }
-    if (standIns.gamePlay) {
-        links.groupGameplay =
-            standIns.gamePlay->gameObject().GetComponent<platform::ui::CanvasGroup>();
+    if (battle.panel) {
+        links.groupGameplay = battle.panel->gameObject().GetComponent<platform::ui::CanvasGroup>();
     }
     return links;
 }
@@ -32,9 +34,13 @@ AdminPanelLinks AdminLinks(const HomeCanvas& home, const HomeStandIns& standIns)
 }  // namespace
 
 void BuildMain() {
-    const HomeWorld world = BuildHomeWorld();
-    const HomeStandIns standIns = BuildHomeStandIns();
-    const HomeCanvas home = BuildHomeCanvas(standIns);
+    // The fight first: its arena lights the scene when it wakes, and the home's stage relights
+    // it until the intro turns to the ring.
+    const ArenaHalf arena = BuildArenaHalf();
+    arena.arena->SetActive(false);
+    const HomeWorld world = BuildHomeWorld(*arena.cameraRig);
+    const BattleCanvas battle = BuildBattleCanvas();
+    const HomeCanvas home = BuildHomeCanvas();
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");
@@ -44,8 +50,6 @@ void BuildMain() {
     ui->PlayerOnUI = world.character;
     ui->MapHolder = world.mapHolder;
     ui->CanvasHome = home.canvas;
-    ui->CanvasGamePlay = standIns.gamePlay;
-    ui->GameplayUIRaycaster = standIns.gamePlayRaycaster;
     ui->DailyReward = home.dailyReward;
     ui->PopupRate = home.rate;
     if (home.shop) {
@@ -60,10 +64,12 @@ void BuildMain() {
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
     auto* shortage = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
     ui->PopupNotice = shortage;
-    if (platform::Transform* camera = world.cameraRig->Find("Main Camera"); camera && home.lootBox)
-        WireLootBoxScreen(*home.lootBox, *camera, shortage);
+    platform::Transform* camera =
+        BaseFeatures::TransformExtensions::FindDeepChilds(world.cameraRig, "Main Camera");
+    if (camera && home.lootBox) WireLootBoxScreen(*home.lootBox, *camera, shortage);
+    WireBattle(arena, battle, *ui);
     holder->SetActive(true);
-    BuildAdminPanel(AdminLinks(home, standIns));
+    BuildAdminPanel(AdminLinks(home, battle));
 }
 
 }  // namespace QuorvaneFighter::Scenes
