@@ -228,15 +228,22 @@ void PanelLootBox::Turn(int front) {
     MoveTo(*model(_nextBox()), _positionsCached[2], nullptr);
 }
 
+namespace {
+// Without the price table nothing can be sold; that is the wiring's fault, said once a tap.
+bool HasPrices() {
+    if (RemoteConfigHandle::Instance()) return true;
+    platform::Debug::LogError("PanelLootBox: no remote-config holder, so no prices to sell at");
+    return false;
+}
+}  // namespace
+
 void PanelLootBox::BuyX1Clicked() {
-    if (!RemoteConfigHandle::Instance()) return;
-    if (!Buy(PriceOf(_currentBox).RetailItem, 1)) return;
+    if (!HasPrices() || !Buy(PriceOf(_currentBox).RetailItem, 1)) return;
     PlayUi(Audios::AudioId::UI::cash_register);
 }
 
 void PanelLootBox::BuyX10Clicked() {
-    if (!RemoteConfigHandle::Instance()) return;
-    if (!Buy(PriceOf(_currentBox).BulkItem, kBulkCount)) return;
+    if (!HasPrices() || !Buy(PriceOf(_currentBox).BulkItem, kBulkCount)) return;
     PlayUi(Audios::AudioId::UI::cash_register);
 }
 
@@ -248,13 +255,16 @@ bool PanelLootBox::Buy(const Offer& offer, int count) {
     const bool gold = offer.Currency == RewardType::GOLD;
     const bool gem = offer.Currency == RewardType::GEM;
     if ((gold && !data->IsEnoughGold(offer.Price)) || (gem && !data->IsEnoughGem(offer.Price))) {
-        if (PopupNotEnough* popup = PopupNotice.Get()) {
-            if (!awaitingShortage_) {
-                awaitingShortage_ = true;
-                shortageAnswer_ = popup->OnWentShop.Subscribe([this](bool shop) { onBack(shop); });
-            }
-            popup->Active(offer.Currency);
+        PopupNotEnough* popup = PopupNotice.Get();
+        if (!popup) {
+            platform::Debug::LogWarning("PanelLootBox: not enough to pay, and no popup to say so");
+            return false;
         }
+        if (!awaitingShortage_) {
+            awaitingShortage_ = true;
+            shortageAnswer_ = popup->OnWentShop.Subscribe([this](bool shop) { onBack(shop); });
+        }
+        popup->Active(offer.Currency);
         return false;
     }
     if (gold) data->SetGold(data->Gold() - offer.Price);
