@@ -27,8 +27,9 @@ namespace Palette = Content::Palette;
 using Scripts::Helpers::AdminTool;
 using Scripts::Helpers::LongPressButton;
 
-// Above the home's popups, under the advertisement card.
-constexpr int kAdminOrder = 50;
+// Above the home's popups, under the reward screen (which takes every tap while it shows) and
+// the advertisement card.
+constexpr int kAdminOrder = 40;
 constexpr float kHoldSeconds = 1.5f;
 constexpr float kRowWidth = 860;
 

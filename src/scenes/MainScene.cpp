@@ -9,6 +9,7 @@
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/LootBoxScreen.h"
+#include "scenes/RewardScreen.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
@@ -41,6 +42,20 @@ void BuildMain() {
     const HomeWorld world = BuildHomeWorld(*arena.cameraRig);
     const BattleCanvas battle = BuildBattleCanvas();
     const HomeCanvas home = BuildHomeCanvas();
+    Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    platform::ObjectRef<Scripts::UI::PanelRewarded> rewardScreen(rewarded);
+    if (home.dailyReward) {
+        home.dailyReward->SetHandleRewarded(
+            [rewardScreen](Scripts::UI::PanelRewarded::Rewards rewards) {
+                if (rewardScreen) rewardScreen->OpenRewardNow(std::move(rewards));
+            });
+    }
+    if (home.lootBox) {
+        home.lootBox->OpenLootBox = [rewardScreen](int box,
+                                                   Scripts::UI::PanelRewarded::Rewards rewards) {
+            if (rewardScreen) rewardScreen->OpenLootBox(box, std::move(rewards));
+        };
+    }
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

@@ -37,15 +37,24 @@ int StoredGold(const std::string& dump) {
 
 using LootBoxProgram = ScriptedProgram;
 
+// Each purchase opens the reveal; skipped to its summary, a tap closes it.
+constexpr const char* kRevealAndClose =
+    "wait 1\n"
+    "expect-active CanvasRewarded\n"
+    "tap btnOpenImmediately\n"
+    "wait 2\n"
+    "tap btnTapArea\n"
+    "wait 1\n"
+    "expect-inactive CanvasRewarded\n";
+
 TEST_F(LootBoxProgram, ABoxForGoldAndThreeForAVideo) {
-    const ProgramRun run = PlayScript(StockAndOpen() +
-                                          "tap btnBuyX1\n"
-                                          "wait 0.5\n"
+    const ProgramRun run = PlayScript(StockAndOpen() + "tap btnBuyX1\n" + kRevealAndClose +
                                           "tap btnGetX3\n"
                                           "wait 1\n"
                                           "expect-active \"Rewarded Video\"\n"
                                           "wait 6\n"
-                                          "quit\n",
+                                          "tap \"Rewarded Video/ImgPanel/BtnClose\"\n" +
+                                          kRevealAndClose + "quit\n",
                                       "--ads fill");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string dump = DumpProfile();
