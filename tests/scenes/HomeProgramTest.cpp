@@ -2,31 +2,18 @@
 // profile read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-ProgramRun Execute(const std::string& program, const std::string& args) {
-    const std::string command = "ALSOFT_DRIVERS=null " + program + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using qf::test::ExecuteProgram;
+using qf::test::ProgramRun;
 
 class HomeProgram : public ::testing::Test {
   protected:
@@ -43,13 +30,13 @@ class HomeProgram : public ::testing::Test {
                           const std::string& extraArgs = "") {
         const std::filesystem::path script = dir_ / name;
         std::ofstream(script) << lines;
-        return Execute(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
-                                            " --quit-after 60 --script " + script.string() + " " +
-                                            extraArgs);
+        return ExecuteProgram(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
+                                                   " --quit-after 60 --script " + script.string() +
+                                                   " " + extraArgs);
     }
     std::string DumpProfile() {
-        return Execute(QF_PROGRAM_PATH,
-                       "--data-dir " + (dir_ / "data").string() + " --dump-profile")
+        return ExecuteProgram(QF_PROGRAM_PATH,
+                              "--data-dir " + (dir_ / "data").string() + " --dump-profile")
             .output;
     }
 
@@ -99,7 +86,7 @@ TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
 // The inventory preview stocks the profile once (gold, fragments, a SHORT SWORD at level 3 in the
 // left hand); the game itself then opens it from the home.
 TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsIt) {
-    const ProgramRun stock = Execute(
+    const ProgramRun stock = ExecuteProgram(
         QF_INVENTORY_PREVIEW, "--headless --quit-after 0.5 --data-dir " + (dir_ / "data").string());
     ASSERT_EQ(stock.exitCode, 0) << stock.output;
     const ProgramRun run = PlayScript("sword.txt",

@@ -42,12 +42,7 @@ class PanelLootBoxTest : public PopupsFixture {
         PopupsFixture::SetUp();
         RemoteConfigHandle::Initialize();
         BuildHome();
-        platform::GameObject* ads = platform::GameObject::Create("AdsManager");
-        ads->AddComponent<AdsManager>(video);
-        platform::GameObject::DontDestroyOnLoad(ads);
-        world.StepFrames(1);
-        video->CompleteInitialization();
-        video->CompleteLoad();
+        StartAds(video);
 
         screen = QuorvaneFighter::Scenes::BuildLootBoxScreen(*canvas);
         // Under the popups, as the home canvas has it.
