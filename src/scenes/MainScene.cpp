@@ -44,6 +44,7 @@ void BuildMain() {
     const HomeCanvas home = BuildHomeCanvas();
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
     platform::ObjectRef<Scripts::UI::PanelRewarded> rewardScreen(rewarded);
+    home.panelHome->CrateController->Rewarded = rewarded;
     if (home.dailyReward) {
         home.dailyReward->SetHandleRewarded(
             [rewardScreen](Scripts::UI::PanelRewarded::Rewards rewards) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ProgramRun.h"
+#include "ScriptedProgram.h"
 #include "profile/AdminKey.h"
 
 namespace qf::test {

@@ -2,45 +2,36 @@
 // profile read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "ProgramRunner.h"
 
+namespace qf::test {
 namespace {
 
-using qf::test::ExecuteProgram;
-using qf::test::ProgramRun;
+ProgramRun Execute(const std::string& program, const std::string& args) {
+    return RunProgram(program, args + " 2>&1");
+}
 
-class HomeProgram : public ::testing::Test {
+class HomeProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-home-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    HomeProgram() : ProgramFolderTest("qf-home-") {}
 
     ProgramRun PlayScript(const std::string& name, const std::string& lines,
                           const std::string& extraArgs = "") {
         const std::filesystem::path script = dir_ / name;
         std::ofstream(script) << lines;
-        return ExecuteProgram(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
-                                                   " --quit-after 60 --script " + script.string() +
-                                                   " " + extraArgs);
+        return Execute(QF_PROGRAM_PATH, "--headless --data-dir " + (dir_ / "data").string() +
+                                            " --quit-after 60 --script " + script.string() + " " +
+                                            extraArgs);
     }
     std::string DumpProfile() {
-        return ExecuteProgram(QF_PROGRAM_PATH,
-                              "--data-dir " + (dir_ / "data").string() + " --dump-profile")
+        return Execute(QF_PROGRAM_PATH,
+                       "--data-dir " + (dir_ / "data").string() + " --dump-profile")
             .output;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
@@ -86,7 +77,7 @@ TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
 // The inventory preview stocks the profile once (gold, fragments, a SHORT SWORD at level 3 in the
 // left hand); the game itself then opens it from the home.
 TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsIt) {
-    const ProgramRun stock = ExecuteProgram(
+    const ProgramRun stock = Execute(
         QF_INVENTORY_PREVIEW, "--headless --quit-after 0.5 --data-dir " + (dir_ / "data").string());
     ASSERT_EQ(stock.exitCode, 0) << stock.output;
     const ProgramRun run = PlayScript("sword.txt",
@@ -144,3 +135,4 @@ TEST_F(HomeProgram, WithoutFillTheShopsVideoShowsNothing) {
 }
 
 }  // namespace
+}  // namespace qf::test

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "ProgramRun.h"
+#include "ScriptedProgram.h"
 #include "profile/AdminKey.h"
 
 namespace qf::test {
