@@ -16,6 +16,7 @@
 #include "screens/PopupGameOver.h"
 #include "screens/PopupVictory.h"
 #include "screens/elements/HoldControl.h"
+#include "screens/victory/VictoryLinks.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -59,6 +60,11 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     Interfaces::IPlayerInput* Player() const { return player_; }
     Interfaces::IEnemyControl* Enemy() const { return enemy_; }
     Interfaces::IMapControl* HandleMaps = nullptr;
+    // Lent to the victory rewards: the crate shown on the popup, the home's crate row and the
+    // reward screen; each may stay unset.
+    platform::ObjectRef<platform::Transform> CrateModel;
+    Interfaces::ICrateRow* HandleCrate = nullptr;
+    Interfaces::IRewardScreen* HandleRewarded = nullptr;
 
     // One portrait per entry of the battle's enemy list.
     std::vector<platform::render::SpritePtr> IconEnemies;

@@ -1,8 +1,11 @@
 // The battle HUD on its own over a painted arena, with sample values, for looking at it and
-// trying its controls: `--scene HudFight` (default), `HudGameOver` or `HudVictory`. Takes the
+// trying its controls: `--scene HudFight` (default), `HudGameOver`, or the victory's steps:
+// `HudVictory` (a crate for a free slot), `HudVictoryFull` (every slot taken), `HudVictoryBox`
+// (the box stage's offer) and `HudSpin` (the lucky spin after the crate flew home). Takes the
 // game's command line, so `--screenshot F --at S` photographs it and `--ads` picks the fill.
-// No profile is opened: the player's own stays untouched.
+// The profile lives in memory only: the player's own stays untouched.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,20 +14,30 @@
 
 #include "content/art/ArtAssets.h"
 #include "content/art/Painter.h"
+#include "content/audio/AudioAssets.h"
+#include "framework/tweens/AnimationExtensions.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EnumTraits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/RewardedVideoFactory.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectWorld.h"
 #include "platform/ui/UiFactory.h"
+#include "profile/DataManager.h"
+#include "profile/ProfileBoot.h"
+#include "profile/definitions/PreferenceKeys.h"
 #include "scenes/GameplayHud.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
+#include "screens/victory/VictoryLinks.h"
 #include "services/AdsManager.h"
 #include "shell/GameCommandLine.h"
 
@@ -119,7 +132,84 @@ class SamplePlayer : public QuorvaneFighter::Scripts::Interfaces::IPlayerInput {
 
 SamplePlayer samplePlayer;
 
-enum class Show { Fight, GameOver, Victory };
+// Stands in for the home's crate row: four slots that slide up from below the screen and show
+// the profile's crates.
+class SampleCrateRow : public Component, public QuorvaneFighter::Scripts::Interfaces::ICrateRow {
+  public:
+    static constexpr glm::vec3 kHidden{0, -256, 0};
+    static constexpr glm::vec3 kShown{0, 296, 0};
+
+    ObjectRef<ui::RectTransform> container;
+    std::vector<ObjectRef<ui::Image>> crates;
+
+    void FadeIn(float duration) override {
+        if (ui::RectTransform* c = container.Get())
+            BaseFeatures::AnimationExtensions::DOAnchoredMove(*c, kHidden, kShown)
+                ->SetDuration(duration)
+                .Play();
+    }
+    void FadeOut(float duration, std::function<void()> onCompleted) override {
+        ui::RectTransform* c = container.Get();
+        if (!c) return;
+        BaseFeatures::AnimationExtensions::DOAnchoredMove(*c, kShown, kHidden)
+            ->SetDuration(duration)
+            .OnComplete(std::move(onCompleted))
+            .Play();
+    }
+    void Refresh(int index) override {
+        using QuorvaneFighter::Scripts::DataManager;
+        using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+        DataManager* profile = DataManager::Singleton();
+        if (!profile || index < 0 || index >= static_cast<int>(crates.size())) return;
+        ui::Image* image = crates[static_cast<std::size_t>(index)].Get();
+        const CrateType type = profile->DataCrates[static_cast<std::size_t>(index)].Type;
+        if (!image) return;
+        image->gameObject().SetActive(type != CrateType::NONE);
+        if (type != CrateType::NONE)
+            image->SetSprite(std::dynamic_pointer_cast<render::Sprite>(
+                assets::AssetCatalogue::Instance().LoadNow("Crates/" +
+                                                           std::string(EnumName(type)))));
+    }
+    void SetTouchable(bool touchable) override {
+        if (auto* raycaster = gameObject().GetComponent<ui::GraphicRaycaster>())
+            raycaster->SetEnabled(touchable);
+    }
+    glm::vec3 SlotModelPosition(int index) const override {
+        if (index < 0 || index >= static_cast<int>(crates.size())) return glm::vec3(0);
+        const ui::Image* image = crates[static_cast<std::size_t>(index)].Get();
+        return image ? ui::WorldPosition(ui::RectOf(image->gameObject())) : glm::vec3(0);
+    }
+};
+
+SampleCrateRow* BuildSampleCrateRow() {
+    GameObject* canvas = ui::NewUiObject("CanvasCrates", nullptr);
+    canvas->AddComponent<ui::Canvas>()->sortingOrder = 1;
+    canvas->AddComponent<ui::GraphicRaycaster>();
+    auto* row = canvas->AddComponent<SampleCrateRow>();
+    GameObject* container = ui::NewUiObject("SlotContainer", &canvas->transform());
+    ui::Place(ui::RectOf(*container), {0.5f, 0}, {0, -256}, {1040, 260});
+    row->container = &ui::RectOf(*container);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slot = ui::NewUiObject("Slot" + std::to_string(i), &container->transform());
+        ui::Place(ui::RectOf(*slot), {0.5f, 0.5f}, {-390.0f + 260.0f * i, 0}, {240, 240});
+        auto* frame = slot->AddComponent<ui::Image>();
+        frame->SetSprite(std::dynamic_pointer_cast<render::Sprite>(
+            assets::AssetCatalogue::Instance().LoadNow("UI/PanelDark")));
+        frame->SetType(ui::Image::Type::Sliced);
+        GameObject* crate = ui::NewUiObject("CrateModel", &slot->transform());
+        ui::Place(ui::RectOf(*crate), {0.5f, 0.5f}, {0, 0}, {200, 200});
+        row->crates.emplace_back(crate->AddComponent<ui::Image>());
+        row->Refresh(i);
+    }
+    return row;
+}
+
+enum class Show { Fight, GameOver, Victory, VictoryFull, VictoryBox, Spin };
+
+bool IsVictory(Show show) {
+    return show == Show::Victory || show == Show::VictoryFull || show == Show::VictoryBox ||
+           show == Show::Spin;
+}
 
 // Plays the sample battle moments at fixed times, so a screenshot at 3 s always shows the same.
 class Director : public Component {
@@ -143,10 +233,16 @@ class Director : public Component {
             Hit(player.Get(), 100);
             p->PopupGameOver().Active();
         }
-        if (show == Show::Victory && step == 1 && t > 0.3f) {
+        if (IsVictory(show) && step == 1 && t > 0.3f) {
             ++step;
             Hit(enemy.Get(), 100);
             p->PopupVictory().Active();
+        }
+        // The player collects the crate; it flies into the row and the spin begins.
+        if (show == Show::Spin && step == 2 && t > 1.2f) {
+            ++step;
+            if (Transform* collect = p->transform().Find("PopupVictory/CrateContainer/btnCollect"))
+                collect->GetComponent<ui::Button>()->onClick.Invoke();
         }
     }
 
@@ -172,6 +268,24 @@ class Director : public Component {
     }
 };
 
+// The crates and the stage the victory finds: a fresh profile, or one whose slots are all
+// taken, or one about to win the first box stage.
+void SampleProfile(Show show) {
+    using QuorvaneFighter::Scripts::DataManager;
+    using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+    DataManager* profile = DataManager::Singleton();
+    if (!profile) return;
+    const int stage = show == Show::VictoryBox ? 4 : 1;
+    while (profile->IndexStage() < stage) profile->SetIndexEnemy(profile->IndexEnemy() + 1);
+    for (auto& slot : profile->DataCrates) slot.SetEmpty();
+    profile->DataCrates[0].Type = CrateType::RARE;
+    if (show == Show::VictoryFull) {
+        for (auto& slot : profile->DataCrates) slot.Type = CrateType::BASIC;
+        profile->DataCrates[2].Type = CrateType::EXOTIC;
+    }
+    DataManager::SaveCrate();
+}
+
 void BuildPreview(Show show) {
     GameObject* back = ui::NewUiObject("Arena", nullptr);
     auto* backCanvas = back->AddComponent<ui::Canvas>();
@@ -188,6 +302,11 @@ void BuildPreview(Show show) {
     auto* panel = hud->GetComponent<PanelGameplay>();
     panel->SetPlayer(&samplePlayer);
     samplePlayer.panel = panel;
+
+    if (IsVictory(show)) {
+        SampleProfile(show);
+        panel->HandleCrate = BuildSampleCrateRow();
+    }
 
     auto* director = back->AddComponent<Director>();
     director->show = show;
@@ -219,23 +338,39 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string scene = parsed.game.scene.empty() ? "HudFight" : parsed.game.scene;
-    if (scene != "HudFight" && scene != "HudGameOver" && scene != "HudVictory") {
-        std::fprintf(stderr, "quorvane-hud: no scene '%s' (HudFight, HudGameOver, HudVictory)\n",
+    const std::pair<const char*, Show> scenes[] = {
+        {"HudFight", Show::Fight},           {"HudGameOver", Show::GameOver},
+        {"HudVictory", Show::Victory},       {"HudVictoryFull", Show::VictoryFull},
+        {"HudVictoryBox", Show::VictoryBox}, {"HudSpin", Show::Spin}};
+    bool known = false;
+    for (const auto& [name, show] : scenes) known = known || scene == name;
+    if (!known) {
+        std::fprintf(stderr,
+                     "quorvane-hud: no scene '%s' (HudFight, HudGameOver, HudVictory, "
+                     "HudVictoryFull, HudVictoryBox, HudSpin)\n",
                      scene.c_str());
         return 2;
     }
     Engine engine;
+    assets::AssetCatalogue::Instance().SetRoot(assets::AssetCatalogue::DefaultRoot());
     Content::RegisterArt();
+    Content::RegisterAudioAssets();
     const auto ads = sdk::MakeRewardedVideo(parsed.game.ads);
-    engine.RegisterScene("HudFight", [] { BuildPreview(Show::Fight); });
-    engine.RegisterScene("HudGameOver", [] { BuildPreview(Show::GameOver); });
-    engine.RegisterScene("HudVictory", [] { BuildPreview(Show::Victory); });
+    for (const auto& [name, show] : scenes)
+        engine.RegisterScene(name, [show = show] { BuildPreview(show); });
+    QuorvaneFighter::Scripts::RegisterItemAssets();
     // Where the popups send the player: the fight again.
     engine.RegisterScene("Main", [] { BuildPreview(Show::Fight); });
     const auto boot = [&engine, &ads, scene] {
         GameObject* service = GameObject::Create("AdsManager");
         service->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(ads);
-        engine.LoadSceneAsync(scene);
+        GameObject::DontDestroyOnLoad(service);
+        using QuorvaneFighter::Scripts::DataManager;
+        DataManager::OnLoaded().Subscribe([scene] { Engine::Current().LoadSceneAsync(scene); });
+        DataManager::CreateSingleton();
     };
-    return options.headless ? app::RunHeadless(options, boot) : app::RunWindowed(options, boot);
+    const int code =
+        options.headless ? app::RunHeadless(options, boot) : app::RunWindowed(options, boot);
+    QuorvaneFighter::Scripts::DataManager::DestroySingleton();
+    return code;
 }

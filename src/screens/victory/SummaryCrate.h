@@ -1,0 +1,62 @@
+#pragma once
+// The crate award, the victory's first step. On an ordinary stage the next crate goes into the
+// first free slot of the home's crate row, which slides in while the crate flies there; with
+// every slot taken the crate is only shown and the player continues. On the phase's box stage a
+// better crate is offered to open at once instead, or to leave. Then the lucky spin follows.
+// The enemy and stage counters move as soon as the award opens, whatever the player does next.
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "profile/definitions/RewardEnums.h"
+
+namespace QuorvaneFighter::Scripts::UI {
+
+class PopupVictory;
+
+class SummaryCrate {
+  public:
+    using CrateType = Definition::Enums::CrateType;
+
+    static constexpr float kRowSlideIn = 0.5f;
+    static constexpr float kRowSlideOutAfterFlight = 1.0f;
+    static constexpr float kRowSlideOutOnContinue = 0.5f;
+    static constexpr float kFlightSeconds = 1.0f;
+    static constexpr float kFlightRise = 5.0f;  // world units above the crate's start
+    static constexpr float kFlightStartScale = 1.25f;
+    static constexpr float kFlightEndScale = 0.5f;
+
+    SummaryCrate(PopupVictory& holder, platform::Transform& root);
+
+    void Active();
+    // The offered crate of a box stage: opened at once and revealed by the reward screen.
+    void WatchAds();
+    void onReceiveRewardAds();
+    void NextSpindle();
+    void ActiveSpindle();
+    void CollectCrateOnClicked(int indexCrate);
+    void ContinueOnClicked();
+
+    CrateType BoxType = CrateType::NONE;
+    bool IsBoxStage() const { return boxStage_; }
+    bool AllSlotsFull() const { return fullSlots_; }
+
+  private:
+    void ShowCrateLook();
+    void SetCrateShown(bool shown);
+
+    PopupVictory& _holder;
+    platform::ObjectRef<platform::Transform> _root;
+    platform::ObjectRef<platform::ui::Text> _txtDetail;
+    platform::ObjectRef<platform::ui::Text> _txtFullSlot;
+    platform::ObjectRef<platform::ui::Button> _btnWatchAds;
+    platform::ObjectRef<platform::ui::Button> _btnCollect;
+    platform::ObjectRef<platform::ui::Button> _btnNoThanks;
+    platform::ObjectRef<platform::Transform> _crateLocation;
+    bool boxStage_ = false;
+    bool fullSlots_ = false;
+    bool spinStarted_ = false;
+    platform::Subscription rewardClosed_;
+};
+
+}  // namespace QuorvaneFighter::Scripts::UI
