@@ -7,9 +7,9 @@
 #include "content/art/EnemyPortraits.h"
 #include "content/art/HudArt.h"
 #include "content/art/SpinDial.h"
-#include "content/art/TreasureArt.h"
 #include "content/art/UiSprites.h"
 #include "content/items/EnemyRoster.h"
+#include "content/treasure/TreasureModels.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -288,10 +288,12 @@ void BuildVictory(Transform& canvas) {
     popup->SetActive(false);
 }
 
-GameObject* BuildVictoryCrate(Transform& canvas) {
-    GameObject* crate = Node("CrateModel", canvas, kCentre, {0, 110}, {420, 420});
-    AddImage(*crate, Content::TreasureAddress(Scripts::Definition::Enums::CrateType::BASIC));
-    crate->SetActive(false);
+// The crate the victory shows stands on "CrateLocation" and flies off into the crate row; it
+// lies on the canvas itself, after the popup, so that it draws over the popup's dim.
+Content::TreasureModel BuildVictoryCrate(Transform& canvas) {
+    Content::TreasureModel crate = Content::BuildCrateModel(canvas);
+    crate.root->SetName("CrateModel");
+    crate.root->SetActive(false);
     return crate;
 }
 
@@ -312,13 +314,14 @@ void BuildGameplayHud(Transform& canvas) {
 
     BuildGameOver(canvas);
     BuildVictory(canvas);
-    GameObject* crate = BuildVictoryCrate(canvas);
+    const Content::TreasureModel crate = BuildVictoryCrate(canvas);
 
     auto* panel = canvas.gameObject().AddComponent<UI::PanelGameplay>();
     for (std::size_t i = 0; i < Content::kEnemyRoster.size(); ++i)
         panel->IconEnemies.push_back(Art(Content::EnemyPortraitAddress(i)));
     panel->ImgIconEnemy = portrait->GetComponent<Image>();
-    panel->CrateModel = &crate->transform();
+    panel->CrateModel = &crate.root->transform();
+    panel->TreasureSwitcher = crate.switchable;
 }
 
 }  // namespace QuorvaneFighter::Scenes

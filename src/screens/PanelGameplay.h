@@ -60,9 +60,10 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     Interfaces::IPlayerInput* Player() const { return player_; }
     Interfaces::IEnemyControl* Enemy() const { return enemy_; }
     Interfaces::IMapControl* HandleMaps = nullptr;
-    // Lent to the victory rewards: the crate shown on the popup, the home's crate row and the
-    // reward screen; each may stay unset.
+    // Lent to the victory rewards: the crate shown on the popup with its looks, the home's
+    // crate row and the reward screen; each may stay unset.
     platform::ObjectRef<platform::Transform> CrateModel;
+    platform::ObjectRef<Switchable::TreasureSwitchable> TreasureSwitcher;
     Interfaces::ICrateRow* HandleCrate = nullptr;
     Interfaces::IRewardScreen* HandleRewarded = nullptr;
 

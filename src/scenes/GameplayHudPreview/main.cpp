@@ -24,6 +24,8 @@
 #include "platform/core/EnumTraits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/sdk/RewardedVideoFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -304,6 +306,12 @@ void BuildPreview(Show show) {
     samplePlayer.panel = panel;
 
     if (IsVictory(show)) {
+        // The crate is a model: it needs a camera to be seen through and a light.
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->AddComponent<render::Camera>();
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform().SetEulerAngles({40, -30, 0});
+        sun->AddComponent<render::Light>();
         SampleProfile(show);
         panel->HandleCrate = BuildSampleCrateRow();
     }

@@ -1,7 +1,12 @@
 #include "screens/victory/SummaryCrate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "combat/PlayerHelper.h"
 #include "framework/extensions/ButtonExtensions.h"
@@ -9,10 +14,10 @@
 #include "framework/extensions/TransformExtensions.h"
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/core/EnumTraits.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Image.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectWorld.h"
 #include "profile/DataManager.h"
 #include "profile/RewardExtension.h"
@@ -36,13 +41,6 @@ void SetShown(platform::Component* widget, bool shown) {
     if (widget) widget->gameObject().SetActive(shown);
 }
 
-// A UI anchor stands where its canvas shows it: before its view camera, or on an overlay's pixel.
-glm::vec3 WorldPositionOf(const platform::Transform& anchor) {
-    if (const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&anchor))
-        return platform::ui::WorldPosition(*rect);
-    return anchor.Position();
-}
-
 }  // namespace
 
 SummaryCrate::SummaryCrate(PopupVictory& holder, platform::Transform& root)
@@ -56,6 +54,11 @@ SummaryCrate::SummaryCrate(PopupVictory& holder, platform::Transform& root)
 }
 
 void SummaryCrate::Active() {
+    if (Switchable::TreasureSwitchable* switcher = _switcher()) {
+        switcher->onSwitchGUI.Unsubscribe(switched_);
+        switched_ = switcher->onSwitchGUI.Subscribe(
+            [this](const Models::UI::TreasureUI& option) { SwitchCrate(option); });
+    }
     DataManager* profile = DataManager::Singleton();
     if (!profile) {
         platform::Debug::LogWarning("SummaryCrate: no profile, so no crate; on to the spin");
@@ -84,7 +87,8 @@ void SummaryCrate::Active() {
     }
 
     if (platform::ui::Text* detail = _txtDetail.Get()) detail->SetText("你获得一个宝箱");
-    ShowCrateLook();
+    if (Switchable::TreasureSwitchable* switcher = _switcher())
+        switcher->Switch(static_cast<int>(BoxType) - 1);
 
     SetShown(_btnCollect.Get(), !boxStage_);
     SetShown(_btnWatchAds.Get(), boxStage_);
@@ -105,12 +109,7 @@ void SummaryCrate::Active() {
     if (platform::ui::Button* noThanks = _btnNoThanks.Get())
         ButtonExtensions::SetAction(noThanks, [this] { ActiveSpindle(); });
 
-    platform::Transform* crate = _holder.Controller().CrateModel.Get();
-    if (crate) {
-        if (platform::Transform* location = _crateLocation.Get())
-            crate->SetPosition(WorldPositionOf(*location));
-        crate->SetLocalScale(glm::vec3(1));
-    }
+    if (platform::Transform* crate = _crate()) StandOnLocation(*crate);
     SetCrateShown(true);
     SetShown(_root.Get(), true);
 
@@ -119,7 +118,7 @@ void SummaryCrate::Active() {
 
 void SummaryCrate::CollectCrateOnClicked(int indexCrate) {
     SetShown(_btnCollect.Get(), false);
-    platform::Transform* crate = _holder.Controller().CrateModel.Get();
+    platform::Transform* crate = _crate();
     Interfaces::ICrateRow* row = _holder.Controller().HandleCrate;
     if (!crate || !row) {
         platform::Debug::LogWarning("SummaryCrate: no crate model or crate row to fly into");
@@ -127,7 +126,8 @@ void SummaryCrate::CollectCrateOnClicked(int indexCrate) {
         ActiveSpindle();
         return;
     }
-    AnimationExtensions::DOScale(*crate, glm::vec3(kFlightStartScale), glm::vec3(kFlightEndScale))
+    AnimationExtensions::DOScale(*crate, glm::vec3(kFlightStartScale * fit_),
+                                 glm::vec3(kFlightEndScale * fit_))
         ->SetCurve(PresetCurves::InEase())
         .Play();
     const glm::vec3 from = crate->Position();
@@ -202,9 +202,63 @@ void SummaryCrate::ActiveSpindle() {
 }
 
 void SummaryCrate::SetCrateShown(bool shown) {
-    SetShown(_holder.Controller().CrateModel.Get(), shown);
+    SetShown(_crate(), shown);
 }
 
-void SummaryCrate::ShowCrateLook() {}
+void SummaryCrate::SwitchCrate(const Models::UI::TreasureUI& option) {
+    if (platform::Transform* crate = _crate()) {
+        std::vector<platform::render::MeshRenderer*> renderers;
+        crate->gameObject().GetComponentsInChildren(renderers, true);
+        for (platform::render::MeshRenderer* renderer : renderers) {
+            // The floor glow is skinned: it takes the option's glow, the crate's parts its box.
+            if (dynamic_cast<platform::render::SkinnedMeshRenderer*>(renderer))
+                renderer->SetSharedMaterial(option.GlowMaterial);
+            else
+                renderer->SetSharedMaterial(option.BoxMaterial);
+        }
+    }
+    if (Switchable::TreasureSwitchable* switcher = _switcher())
+        switcher->onSwitchGUI.Unsubscribe(switched_);
+}
+
+platform::Transform* SummaryCrate::_crate() const {
+    return _holder.Controller().CrateModel.Get();
+}
+
+Switchable::TreasureSwitchable* SummaryCrate::_switcher() const {
+    return _holder.Controller().TreasureSwitcher.Get();
+}
+
+// The crate stands on its anchor as the view camera sees it, turned a little to show its lid,
+// sized to the anchor's height. On an overlay canvas it stands a few units before the camera.
+void SummaryCrate::StandOnLocation(platform::Transform& crate) {
+    fit_ = 1.0f;
+    const auto* anchor = dynamic_cast<const platform::ui::RectTransform*>(_crateLocation.Get());
+    if (!anchor) return;
+    const platform::ui::Canvas* canvas = platform::ui::Canvas::RootOf(anchor->gameObject());
+    const platform::render::Camera* camera = canvas ? canvas->ViewCamera() : nullptr;
+    if (!camera) {
+        crate.SetPosition(anchor->Position());
+        return;
+    }
+    const float distance = canvas->renderMode == platform::ui::Canvas::RenderMode::ScreenSpaceCamera
+                               ? canvas->planeDistance
+                               : kOverlayDistance;
+    const glm::vec3 bottom = platform::ui::RectPointToWorld(*anchor, {0.5f, 0}, *camera, distance);
+    const glm::vec3 top = platform::ui::RectPointToWorld(*anchor, {0.5f, 1}, *camera, distance);
+    fit_ = glm::distance(bottom, top) * kCrateSizeOfLocation;
+    const glm::vec3 at = platform::ui::RectPointToWorld(*anchor, {0.5f, 0.5f}, *camera, distance);
+    crate.SetPosition(at);
+    // Turned toward the eye along its own line of sight, so an anchor off the screen's centre
+    // shows the crate as squarely as one in the middle.
+    const platform::Transform& eye = camera->transform();
+    const glm::vec3 forward = eye.Forward(), sight = glm::normalize(at - eye.Position());
+    const glm::vec3 axis = glm::cross(forward, sight);
+    const float turn = std::acos(std::clamp(glm::dot(forward, sight), -1.0f, 1.0f));
+    const glm::quat toward = glm::length(axis) > 1e-6f ? glm::angleAxis(turn, glm::normalize(axis))
+                                                       : glm::quat(1, 0, 0, 0);
+    crate.SetRotation(toward * eye.Rotation() * platform::QuaternionFromEuler(kCrateTurn));
+    crate.SetLocalScale(glm::vec3(fit_));
+}
 
 }  // namespace QuorvaneFighter::Scripts::UI

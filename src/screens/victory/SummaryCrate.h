@@ -4,11 +4,14 @@
 // every slot taken the crate is only shown and the player continues. On the phase's box stage a
 // better crate is offered to open at once instead, or to leave. Then the lucky spin follows.
 // The enemy and stage counters move as soon as the award opens, whatever the player does next.
+#include <glm/vec3.hpp>
+
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/definitions/RewardEnums.h"
+#include "screens/treasure/TreasureSwitchable.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -25,10 +28,17 @@ class SummaryCrate {
     static constexpr float kFlightRise = 5.0f;  // world units above the crate's start
     static constexpr float kFlightStartScale = 1.25f;
     static constexpr float kFlightEndScale = 0.5f;
+    // Scene choices: how far before the view camera the crate stands on an overlay canvas, how
+    // much of its anchor's height it fills, and its turn against the camera to show the lid.
+    static constexpr float kOverlayDistance = 5.0f;
+    static constexpr float kCrateSizeOfLocation = 0.55f;
+    static constexpr glm::vec3 kCrateTurn{-20.0f, 35.0f, 0.0f};
 
     SummaryCrate(PopupVictory& holder, platform::Transform& root);
 
     void Active();
+    // Puts the shown type's look on the crate model, then lets go of the switcher.
+    void SwitchCrate(const Models::UI::TreasureUI& option);
     // The offered crate of a box stage: opened at once and revealed by the reward screen.
     void WatchAds();
     void onReceiveRewardAds();
@@ -41,8 +51,13 @@ class SummaryCrate {
     bool IsBoxStage() const { return boxStage_; }
     bool AllSlotsFull() const { return fullSlots_; }
 
+    // The crate's shown size: its scale while it stands, the unit of the flight's scales.
+    float CrateFit() const { return fit_; }
+
   private:
-    void ShowCrateLook();
+    platform::Transform* _crate() const;
+    Switchable::TreasureSwitchable* _switcher() const;
+    void StandOnLocation(platform::Transform& crate);
     void SetCrateShown(bool shown);
 
     PopupVictory& _holder;
@@ -56,7 +71,9 @@ class SummaryCrate {
     bool boxStage_ = false;
     bool fullSlots_ = false;
     bool spinStarted_ = false;
+    float fit_ = 1.0f;
     platform::Subscription rewardClosed_;
+    platform::Subscription switched_;
 };
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -12,6 +12,7 @@
 
 #include "VictoryFixture.h"
 #include "combat/PlayerHelper.h"
+#include "platform/render/MeshRenderer.h"
 #include "profile/RandomUtilities.h"
 
 namespace qf::test {
@@ -64,7 +65,8 @@ TEST_F(SummaryCrateTest, CollectFliesTheCrateIntoItsSlotAndThenSpins) {
     const glm::vec3 landed = panel->CrateModel->Position();
     EXPECT_NEAR(landed.x, row.SlotModelPosition(1).x, 1e-3f);
     EXPECT_NEAR(landed.y, row.SlotModelPosition(1).y, 1e-3f);
-    EXPECT_NEAR(panel->CrateModel->LocalScale().x, SummaryCrate::kFlightEndScale, 1e-3f);
+    EXPECT_NEAR(panel->CrateModel->LocalScale().x,
+                SummaryCrate::kFlightEndScale * Award().CrateFit(), 1e-3f);
     EXPECT_FALSE(Shown("PopupVictory/CrateContainer"));
     EXPECT_TRUE(Shown("PopupVictory/SpindleContainer"));
 }
@@ -144,6 +146,23 @@ TEST_F(SummaryCrateTest, OpeningTheOfferedCrateRevealsItsCardsThenSpinsOnce) {
     Award().ActiveSpindle();
     EXPECT_EQ(Spin().GoldEarned(), spinGold) << "the spin drew its reward once";
     EXPECT_FALSE(world.Logged("the spin is already running"));
+}
+
+TEST_F(SummaryCrateTest, TheCrateWearsTheLookOfTheTypeShownAndLetsGoOfTheSwitcher) {
+    PlayUpTo(kBoxStageOfPhaseZero);
+    Win();
+    const auto* switcher = panel->TreasureSwitcher.Get();
+    ASSERT_NE(switcher, nullptr);
+    const auto& look = switcher->AllOptions.at(static_cast<std::size_t>(Award().BoxType) - 1);
+    std::vector<platform::render::MeshRenderer*> renderers;
+    panel->CrateModel->gameObject().GetComponentsInChildren(renderers, true);
+    ASSERT_FALSE(renderers.empty());
+    for (const platform::render::MeshRenderer* renderer : renderers) {
+        const bool glow = dynamic_cast<const platform::render::SkinnedMeshRenderer*>(renderer);
+        EXPECT_EQ(renderer->sharedMaterial(), glow ? look.GlowMaterial : look.BoxMaterial)
+            << renderer->gameObject().Name();
+    }
+    EXPECT_FALSE(switcher->onSwitchGUI.HasSubscribers());
 }
 
 TEST_F(SummaryCrateTest, NoThanksOnTheBoxStageLeavesTheCrateAndSpins) {
