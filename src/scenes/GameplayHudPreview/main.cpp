@@ -39,6 +39,7 @@
 #include "scenes/GameplayHud.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
+#include "screens/victory/SummaryCrate.h"
 #include "screens/victory/VictoryLinks.h"
 #include "services/AdsManager.h"
 #include "shell/GameCommandLine.h"
@@ -178,8 +179,12 @@ class SampleCrateRow : public Component, public QuorvaneFighter::Scripts::Interf
     }
     glm::vec3 SlotModelPosition(int index) const override {
         if (index < 0 || index >= static_cast<int>(crates.size())) return glm::vec3(0);
+        // Where the victory's crate would stand on this slot: as far before the camera.
         const ui::Image* image = crates[static_cast<std::size_t>(index)].Get();
-        return image ? ui::WorldPosition(ui::RectOf(image->gameObject())) : glm::vec3(0);
+        const render::Camera* camera = render::Camera::Main();
+        if (!image || !camera) return glm::vec3(0);
+        return ui::RectPointToWorld(ui::RectOf(image->gameObject()), {0.5f, 0.5f}, *camera,
+                                    QuorvaneFighter::Scripts::UI::SummaryCrate::kOverlayDistance);
     }
 };
 
