@@ -24,6 +24,7 @@
 #include "profile/definitions/Const.h"
 #include "screens/PanelGameplay.h"
 #include "screens/PopupVictory.h"
+#include "screens/victory/Shown.h"
 #include "screens/victory/SummarySpindle.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -34,14 +35,6 @@ using BaseFeatures::CommonExtensions;
 using BaseFeatures::PresetCurves;
 using BaseFeatures::TransformExtensions;
 using Definition::Enums::CrateType;
-
-namespace {
-
-void SetShown(platform::Component* widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
-}
-
-}  // namespace
 
 SummaryCrate::SummaryCrate(PopupVictory& holder, platform::Transform& root)
     : _holder(holder), _root(&root) {

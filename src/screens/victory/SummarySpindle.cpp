@@ -18,6 +18,7 @@
 #include "screens/PanelGameplay.h"
 #include "screens/PanelShop.h"
 #include "screens/PopupVictory.h"
+#include "screens/victory/Shown.h"
 #include "services/AdsManager.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -31,10 +32,6 @@ namespace {
 
 void LoadMain() {
     platform::Engine::Current().LoadSceneAsync("Main");
-}
-
-void SetShown(platform::Component* widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
 }
 
 }  // namespace

@@ -92,17 +92,8 @@ TEST_F(SummarySpindleTest, TheButtonShowsTheGoldUnderTheNeedle) {
     EXPECT_EQ(amount->text(), std::to_string(Spin().GoldEarned() * 5));
 }
 
-struct StopCase {
-    const char* name;
-    float angle;
-    int multiplier;
-};
-void PrintTo(const StopCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class StopTheNeedleTest : public SummarySpindleTest,
-                          public ::testing::WithParamInterface<StopCase> {};
+                          public ::testing::WithParamInterface<DialCase> {};
 
 TEST_P(StopTheNeedleTest, AWatchedVideoPaysTheGoldTimesTheSectorAndGoesHome) {
     WinAndReachTheSpin();
@@ -127,9 +118,9 @@ TEST_P(StopTheNeedleTest, AWatchedVideoPaysTheGoldTimesTheSectorAndGoesHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, StopTheNeedleTest,
-                         ::testing::Values(StopCase{"TenDegreesPaysTwice", 10, 2},
-                                           StopCase{"NinetyDegreesPaysFiveTimes", 90, 5},
-                                           StopCase{"HundredSeventyPaysTwice", 170, 2}),
+                         ::testing::Values(DialCase{"TenDegreesPaysTwice", 10, 2},
+                                           DialCase{"NinetyDegreesPaysFiveTimes", 90, 5},
+                                           DialCase{"HundredSeventyPaysTwice", 170, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SummarySpindleTest, NoThanksPaysTheBaseRewardAndGoesHome) {

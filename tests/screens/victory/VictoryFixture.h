@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../HudFixture.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
 #include "screens/PopupVictory.h"
 #include "screens/victory/VictoryLinks.h"
@@ -54,20 +53,11 @@ class RecordingRewardScreen : public Interfaces::IRewardScreen {
     platform::Event<> onClose;
 };
 
-class VictoryFixture : public HudFixture {
+class VictoryFixture : public HudProfileFixture {
   protected:
     void SetUp() override {
-        HudFixture::SetUp();
-        platform::prefs::PreferenceStore::Current().Open(world.DataDir());
-        DataManager::CreateSingleton();
-        world.StepFrames(2);
+        HudProfileFixture::SetUp();
         Lend();
-    }
-    void TearDown() override {
-        DataManager::DestroySingleton();
-        DataManager::OnLoaded().Clear();
-        platform::prefs::PreferenceStore::Current().Close();
-        HudFixture::TearDown();
     }
     // The lent pieces go to every new battle canvas, as the scene wires them.
     void Lend() {
@@ -75,7 +65,6 @@ class VictoryFixture : public HudFixture {
         panel->HandleRewarded = &rewards;
     }
 
-    DataManager& Profile() { return *DataManager::Singleton(); }
     QuorvaneFighter::Scripts::UI::PopupVictory& Victory() { return panel->PopupVictory(); }
     SummaryCrate& Award() { return Victory().HandleCrates(); }
     SummarySpindle& Spin() { return Victory().HandleSpindle(); }
