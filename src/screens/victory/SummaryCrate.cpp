@@ -240,7 +240,9 @@ void SummaryCrate::StandOnLocation(platform::Transform& crate) {
     const glm::vec3 bottom = platform::ui::RectPointToWorld(*anchor, {0.5f, 0}, *camera, distance);
     const glm::vec3 top = platform::ui::RectPointToWorld(*anchor, {0.5f, 1}, *camera, distance);
     fit_ = glm::distance(bottom, top) * kCrateSizeOfLocation;
-    const glm::vec3 at = platform::ui::RectPointToWorld(*anchor, {0.5f, 0.5f}, *camera, distance);
+    // The model's origin is on its floor: standing it half its height low centres the box.
+    const glm::vec3 at = platform::ui::RectPointToWorld(
+        *anchor, {0.5f, 0.5f - 0.5f * kCrateSizeOfLocation}, *camera, distance);
     crate.SetPosition(at);
     // Turned toward the eye along its own line of sight, so an anchor off the screen's centre
     // shows the crate as squarely as one in the middle.

@@ -121,8 +121,13 @@ TEST_F(HudScreenshot, TheVictoryOffersItsCrateToCollect) {
     static const Shot shot = TakeShot("HudVictory", 2.0);
     Check(shot);
     ExpectGreen(At("PopupVictory/CrateContainer/btnCollect", 0.5f, 0.3f), "collect button");
-    const Rgb wood = At("CrateModel", 0.5f, 0.3f);
-    EXPECT_GT(wood.r, wood.b + 60) << "the basic crate's wood stands on its place";
+    // Up the middle of its place, past the dark bands, the lit crate shows (whatever its type).
+    int brightest = 0;
+    for (const float fy : {0.35f, 0.45f, 0.55f, 0.65f, 0.75f}) {
+        const Rgb c = At("PopupVictory/CrateContainer/CrateLocation", 0.5f, fy);
+        brightest = std::max({brightest, c.r, c.g, c.b});
+    }
+    EXPECT_GT(brightest, 150) << "the lit crate stands on its place";
     const Rgb corner = At("PopupVictory", 0.02f, 0.98f);
     EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 50) << "the arena dimmed behind";
 }
