@@ -226,8 +226,8 @@ void BuildCrateAward(Transform& popup) {
     Stretch(RectOf(*view));
     Label("txtDetail", view->transform(), {0, 440}, {1000, 100}, "你获得一个宝箱", 64, kTextSoft);
     Node("CrateLocation", view->transform(), kCentre, {0, 110}, {420, 420});
-    GameObject* full = Label("txtFullSlot", view->transform(), {0, -190}, {1000, 120},
-                             "Every crate slot is taken.\nOpen a crate to make room.", 44, kDanger);
+    GameObject* full = Label("txtFullSlot", view->transform(), {0, -262}, {1000, 110},
+                             "Every crate slot is taken.\nOpen a crate to make room.", 42, kDanger);
     full->GetComponent<Text>()->SetEnableWordWrapping(true);
     AddButton("btnCollect", view->transform(), {0, -420}, {620, 180}, "UI/ButtonGreen", "获取", 66);
     AddButton("btnWatchAds", view->transform(), {0, -360}, {640, 180}, "UI/ButtonGreen", "OPEN NOW",
