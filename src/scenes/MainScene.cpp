@@ -21,6 +21,8 @@ void BuildMain() {
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    // The victory opens an offered crate on the same reward screen.
+    if (battle.panel) battle.panel->HandleRewarded = rewarded;
     if (home.dailyReward) {
         platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
         home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/BasePanel.h"
+#include "screens/PanelRewarded.h"
 #include "screens/PopupGameOver.h"
 #include "screens/PopupVictory.h"
 #include "screens/elements/HoldControl.h"
@@ -68,7 +69,7 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     platform::ObjectRef<platform::Transform> CrateModel;
     platform::ObjectRef<Switchable::TreasureSwitchable> TreasureSwitcher;
     Interfaces::ICrateRow* HandleCrate = nullptr;
-    Interfaces::IRewardScreen* HandleRewarded = nullptr;
+    platform::ObjectRef<PanelRewarded> HandleRewarded;
 
     // One portrait per entry of the battle's enemy list.
     std::vector<platform::render::SpritePtr> IconEnemies;

@@ -37,6 +37,7 @@
 #include "profile/ProfileBoot.h"
 #include "profile/definitions/PreferenceKeys.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/RewardScreen.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
 #include "screens/victory/SummaryCrate.h"
@@ -319,6 +320,7 @@ void BuildPreview(Show show) {
         sun->AddComponent<render::Light>();
         SampleProfile(show);
         panel->HandleCrate = BuildSampleCrateRow();
+        panel->HandleRewarded = QuorvaneFighter::Scenes::BuildRewardScreen();
     }
 
     auto* director = back->AddComponent<Director>();

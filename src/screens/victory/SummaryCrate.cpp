@@ -169,20 +169,20 @@ void SummaryCrate::onReceiveRewardAds() {
     }
     std::vector<Models::Data::RewardedModelPtr> cards =
         Helpers::RewardExtension::RollRewardPack(pack->second, 1, Helpers::PackKind::Crate);
-    Interfaces::IRewardScreen* rewarded = _holder.Controller().HandleRewarded;
+    PanelRewarded* rewarded = _holder.Controller().HandleRewarded.Get();
     if (!rewarded) {
         // The cards are already in the profile; only their reveal is missing.
         platform::Debug::LogWarning("SummaryCrate: no reward screen to reveal the crate");
         ActiveSpindle();
         return;
     }
-    rewardClosed_ = rewarded->OnClose().Subscribe([this] { NextSpindle(); });
+    rewardClosed_ = rewarded->OnClose.Subscribe([this] { NextSpindle(); });
     rewarded->OpenCrate(static_cast<int>(BoxType) - 1, std::move(cards));
 }
 
 void SummaryCrate::NextSpindle() {
-    if (Interfaces::IRewardScreen* rewarded = _holder.Controller().HandleRewarded)
-        rewarded->OnClose().Unsubscribe(rewardClosed_);
+    if (PanelRewarded* rewarded = _holder.Controller().HandleRewarded.Get())
+        rewarded->OnClose.Unsubscribe(rewardClosed_);
     ActiveSpindle();
 }
 

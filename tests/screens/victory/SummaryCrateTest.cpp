@@ -14,6 +14,7 @@
 #include "combat/PlayerHelper.h"
 #include "platform/render/MeshRenderer.h"
 #include "profile/RandomUtilities.h"
+#include "profile/definitions/Const.h"
 
 namespace qf::test {
 namespace {
@@ -132,17 +133,19 @@ TEST_F(SummaryCrateTest, OpeningTheOfferedCrateRevealsItsCardsThenSpinsOnce) {
     const int gold = Profile().Gold();
     Win();
     Tap(kWatch);
-    ASSERT_EQ(rewards.opened, (std::vector<int>{static_cast<int>(Award().BoxType) - 1}));
-    ASSERT_FALSE(rewards.cards.empty());
-    EXPECT_EQ(rewards.cards.back()->Type, RewardType::GOLD);
-    EXPECT_EQ(Profile().Gold(), gold + rewards.cards.back()->Amount) << "paid before the reveal";
+    EXPECT_TRUE(rewards->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(rewards->ShownBox(), PanelRewarded::BoxType::CRATE);
+    const auto& pack =
+        QuorvaneFighter::Scripts::Definition::Const::PresetCrateData().at(Award().BoxType);
+    EXPECT_GE(Profile().Gold(), gold + pack.Gold.first) << "paid before the reveal";
+    EXPECT_LE(Profile().Gold(), gold + pack.Gold.second) << "paid before the reveal";
     EXPECT_FALSE(CrateShown());
     EXPECT_FALSE(Shown(kNoThanks)) << "leaving the crate would start the spin a second time";
     EXPECT_FALSE(Shown("PopupVictory/SpindleContainer"));
-    rewards.onClose.Invoke();
+    CloseTheRewardScreen();
     ASSERT_TRUE(Shown("PopupVictory/SpindleContainer"));
     const int spinGold = Spin().GoldEarned();
-    rewards.onClose.Invoke();
+    rewards->OnClose.Invoke();
     Award().ActiveSpindle();
     EXPECT_EQ(Spin().GoldEarned(), spinGold) << "the spin drew its reward once";
     EXPECT_FALSE(world.Logged("the spin is already running"));
@@ -170,7 +173,7 @@ TEST_F(SummaryCrateTest, NoThanksOnTheBoxStageLeavesTheCrateAndSpins) {
     const int gold = Profile().Gold();
     Win();
     Tap(kNoThanks);
-    EXPECT_TRUE(rewards.opened.empty());
+    EXPECT_FALSE(rewards->gameObject().ActiveInHierarchy());
     EXPECT_EQ(Profile().Gold(), gold);
     EXPECT_EQ(StoredCrates(), 0);
     EXPECT_TRUE(Shown("PopupVictory/SpindleContainer"));
@@ -209,7 +212,7 @@ TEST_P(CountersOnEveryRoadTest, EachVictoryAddsOneToTheEnemyAndTheStage) {
     for (const char* path : GetParam().taps) {
         for (int frame = 0; frame < 400 && !Shown(path); ++frame) world.StepFrames(1);
         Tap(path);
-        if (std::string(path) == kWatch) rewards.onClose.Invoke();
+        if (std::string(path) == kWatch) CloseTheRewardScreen();
     }
     world.StepSeconds(0.2f);
     EXPECT_EQ(mainBuilds, 2) << "home again";

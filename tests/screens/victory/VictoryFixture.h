@@ -1,12 +1,14 @@
 #pragma once
 // The battle canvas with a real profile, for the victory rewards: a recording crate row that
-// slides at once, and a recording reward screen that the test closes.
+// slides at once, and the game's reward screen.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../HudFixture.h"
 #include "profile/DataManager.h"
+#include "scenes/RewardScreen.h"
+#include "screens/PanelRewarded.h"
 #include "screens/PopupVictory.h"
 #include "screens/victory/VictoryLinks.h"
 
@@ -14,6 +16,7 @@ namespace qf::test {
 
 using QuorvaneFighter::Scripts::DataManager;
 using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+using QuorvaneFighter::Scripts::UI::PanelRewarded;
 using QuorvaneFighter::Scripts::UI::SummaryCrate;
 using QuorvaneFighter::Scripts::UI::SummarySpindle;
 
@@ -38,21 +41,6 @@ class RecordingCrateRow : public Interfaces::ICrateRow {
     static std::string Seconds(float s) { return std::to_string(static_cast<int>(s * 10)) + "/10"; }
 };
 
-class RecordingRewardScreen : public Interfaces::IRewardScreen {
-  public:
-    void OpenCrate(
-        int currentBox,
-        std::vector<QuorvaneFighter::Scripts::Models::Data::RewardedModelPtr> rewards) override {
-        opened.push_back(currentBox);
-        cards = std::move(rewards);
-    }
-    platform::Event<>& OnClose() override { return onClose; }
-
-    std::vector<int> opened;
-    std::vector<QuorvaneFighter::Scripts::Models::Data::RewardedModelPtr> cards;
-    platform::Event<> onClose;
-};
-
 class VictoryFixture : public HudProfileFixture {
   protected:
     void SetUp() override {
@@ -62,7 +50,19 @@ class VictoryFixture : public HudProfileFixture {
     // The lent pieces go to every new battle canvas, as the scene wires them.
     void Lend() {
         panel->HandleCrate = &row;
-        panel->HandleRewarded = &rewards;
+        rewards = QuorvaneFighter::Scenes::BuildRewardScreen();
+        panel->HandleRewarded = rewards;
+    }
+    // Skips to the summary and taps it away once it is done, as a player closes the screen.
+    void CloseTheRewardScreen() {
+        ASSERT_NE(rewards, nullptr);
+        rewards->OpenImmediately();
+        for (int frame = 0; frame < 300 && rewards->State() != PanelRewarded::ShowingState::DONE;
+             ++frame)
+            world.StepFrames(1);
+        ASSERT_EQ(rewards->State(), PanelRewarded::ShowingState::DONE);
+        rewards->OnPress();
+        world.StepFrames(2);
     }
 
     QuorvaneFighter::Scripts::UI::PopupVictory& Victory() { return panel->PopupVictory(); }
@@ -114,7 +114,7 @@ class VictoryFixture : public HudProfileFixture {
     int baseGold = 0;
     int baseGem = 0;
     RecordingCrateRow row;
-    RecordingRewardScreen rewards;
+    PanelRewarded* rewards = nullptr;
 };
 
 }  // namespace qf::test
