@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteSet.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "screens/PanelGameplay.h"
 #include "screens/elements/BattleKeys.h"
 #include "screens/elements/HoldControl.h"
+#include "screens/victory/CrateRowLink.h"
 #include "screens/victory/TurningImage.h"
 
 namespace QuorvaneFighter::Scenes {
@@ -143,8 +145,8 @@ GameObject* BuildHealthBars(Transform& playing) {
     return portrait;
 }
 
-// Where the resting aim point shows on a 9:16 screen: 0.5 below the line of sight 3.2 ahead,
-// with the camera's 62 degree view (960 reference pixels from the centre to the top).
+// Where the resting aim point shows on a 9:16 screen (0.5 below the line of sight 3.2 ahead,
+// through a 62 degree view); the panel keeps it over the aim point once it has a camera.
 constexpr glm::vec2 kReticlePosition{0, -250};
 
 void BuildReticle(Transform& playing) {
@@ -328,6 +330,16 @@ void BuildGameplayHud(Transform& canvas) {
     panel->CrateModel = &crate.root->transform();
     panel->TreasureSwitcher = crate.switchable;
     canvas.gameObject().AddComponent<UI::BattleKeys>();
+}
+
+void LinkCrateRow(Scripts::UI::PanelGameplay& panel, Scripts::UI::PanelCrate& row) {
+    const auto* battle = platform::ui::Canvas::RootOf(panel.gameObject());
+    GameObject* canvas = platform::ui::NewUiObject("CanvasVictoryCrates", nullptr);
+    canvas->AddComponent<platform::ui::Canvas>()->sortingOrder =
+        (battle ? battle->sortingOrder : 0) + 1;
+    auto* link = canvas->AddComponent<UI::CrateRowLink>();
+    link->Row = &row;
+    panel.HandleCrate = link;
 }
 
 }  // namespace QuorvaneFighter::Scenes

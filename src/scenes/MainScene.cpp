@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "scenes/ArenaHalf.h"
 #include "scenes/BattleScene.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/RewardScreen.h"
@@ -23,6 +24,9 @@ void BuildMain() {
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
     // The victory opens an offered crate on the same reward screen.
     if (battle.panel) battle.panel->HandleRewarded = rewarded;
+    home.panelHome->CrateController->Rewarded = rewarded;
+    if (battle.panel && home.panelHome->CrateController)
+        LinkCrateRow(*battle.panel, *home.panelHome->CrateController);
     if (home.dailyReward) {
         platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
         home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {

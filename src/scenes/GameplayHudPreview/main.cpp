@@ -15,13 +15,11 @@
 #include "content/art/ArtAssets.h"
 #include "content/art/Painter.h"
 #include "content/audio/AudioAssets.h"
-#include "framework/tweens/AnimationExtensions.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EnumTraits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -31,17 +29,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectWorld.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileBoot.h"
 #include "profile/definitions/PreferenceKeys.h"
+#include "scenes/CrateRow.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/RewardScreen.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
-#include "screens/victory/SummaryCrate.h"
-#include "screens/victory/VictoryLinks.h"
 #include "services/AdsManager.h"
 #include "shell/GameCommandLine.h"
 
@@ -136,80 +132,17 @@ class SamplePlayer : public QuorvaneFighter::Scripts::Interfaces::IPlayerInput {
 
 SamplePlayer samplePlayer;
 
-// Stands in for the home's crate row: four slots that slide up from below the screen and show
-// the profile's crates.
-class SampleCrateRow : public Component, public QuorvaneFighter::Scripts::Interfaces::ICrateRow {
-  public:
-    static constexpr glm::vec3 kHidden{0, -256, 0};
-    static constexpr glm::vec3 kShown{0, 296, 0};
-
-    ObjectRef<ui::RectTransform> container;
-    std::vector<ObjectRef<ui::Image>> crates;
-
-    void FadeIn(float duration) override {
-        if (ui::RectTransform* c = container.Get())
-            BaseFeatures::AnimationExtensions::DOAnchoredMove(*c, kHidden, kShown)
-                ->SetDuration(duration)
-                .Play();
-    }
-    void FadeOut(float duration, std::function<void()> onCompleted) override {
-        ui::RectTransform* c = container.Get();
-        if (!c) return;
-        BaseFeatures::AnimationExtensions::DOAnchoredMove(*c, kShown, kHidden)
-            ->SetDuration(duration)
-            .OnComplete(std::move(onCompleted))
-            .Play();
-    }
-    void Refresh(int index) override {
-        using QuorvaneFighter::Scripts::DataManager;
-        using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
-        DataManager* profile = DataManager::Singleton();
-        if (!profile || index < 0 || index >= static_cast<int>(crates.size())) return;
-        ui::Image* image = crates[static_cast<std::size_t>(index)].Get();
-        const CrateType type = profile->DataCrates[static_cast<std::size_t>(index)].Type;
-        if (!image) return;
-        image->gameObject().SetActive(type != CrateType::NONE);
-        if (type != CrateType::NONE)
-            image->SetSprite(std::dynamic_pointer_cast<render::Sprite>(
-                assets::AssetCatalogue::Instance().LoadNow("Crates/" +
-                                                           std::string(EnumName(type)))));
-    }
-    void SetTouchable(bool touchable) override {
-        if (auto* raycaster = gameObject().GetComponent<ui::GraphicRaycaster>())
-            raycaster->SetEnabled(touchable);
-    }
-    glm::vec3 SlotModelPosition(int index) const override {
-        if (index < 0 || index >= static_cast<int>(crates.size())) return glm::vec3(0);
-        // Where the victory's crate would stand on this slot: as far before the camera.
-        const ui::Image* image = crates[static_cast<std::size_t>(index)].Get();
-        const render::Camera* camera = render::Camera::Main();
-        if (!image || !camera) return glm::vec3(0);
-        return ui::RectPointToWorld(ui::RectOf(image->gameObject()), {0.5f, 0.5f}, *camera,
-                                    QuorvaneFighter::Scripts::UI::SummaryCrate::kOverlayDistance);
-    }
-};
-
-SampleCrateRow* BuildSampleCrateRow() {
-    GameObject* canvas = ui::NewUiObject("CanvasCrates", nullptr);
-    canvas->AddComponent<ui::Canvas>()->sortingOrder = 1;
-    canvas->AddComponent<ui::GraphicRaycaster>();
-    auto* row = canvas->AddComponent<SampleCrateRow>();
-    GameObject* container = ui::NewUiObject("SlotContainer", &canvas->transform());
-    ui::Place(ui::RectOf(*container), {0.5f, 0}, {0, -256}, {1040, 260});
-    row->container = &ui::RectOf(*container);
-    for (int i = 0; i < 4; ++i) {
-        GameObject* slot = ui::NewUiObject("Slot" + std::to_string(i), &container->transform());
-        ui::Place(ui::RectOf(*slot), {0.5f, 0.5f}, {-390.0f + 260.0f * i, 0}, {240, 240});
-        auto* frame = slot->AddComponent<ui::Image>();
-        frame->SetSprite(std::dynamic_pointer_cast<render::Sprite>(
-            assets::AssetCatalogue::Instance().LoadNow("UI/PanelDark")));
-        frame->SetType(ui::Image::Type::Sliced);
-        GameObject* crate = ui::NewUiObject("CrateModel", &slot->transform());
-        ui::Place(ui::RectOf(*crate), {0.5f, 0.5f}, {0, 0}, {200, 200});
-        row->crates.emplace_back(crate->AddComponent<ui::Image>());
-        row->Refresh(i);
-    }
-    return row;
+// The home's crate row as "Main" builds it, on a home canvas that is away for the fight, as it
+// is in the game; the victory brings the row onto its own canvas.
+void LendCrateRow(PanelGameplay& panel) {
+    GameObject* home = ui::NewUiObject("CanvasHome", nullptr);
+    home->AddComponent<ui::Canvas>();
+    home->AddComponent<ui::GraphicRaycaster>();
+    home->SetActive(false);
+    GameObject* homePanel = ui::NewUiObject("PanelHome", &home->transform());
+    ui::Stretch(ui::RectOf(*homePanel));
+    if (auto* row = QuorvaneFighter::Scenes::BuildCrateRow(homePanel->transform(), *home))
+        QuorvaneFighter::Scenes::LinkCrateRow(panel, *row);
 }
 
 enum class Show { Fight, GameOver, Victory, VictoryFull, VictoryBox, Spin };
@@ -319,7 +252,7 @@ void BuildPreview(Show show) {
         sun->transform().SetEulerAngles({40, -30, 0});
         sun->AddComponent<render::Light>();
         SampleProfile(show);
-        panel->HandleCrate = BuildSampleCrateRow();
+        LendCrateRow(*panel);
         panel->HandleRewarded = QuorvaneFighter::Scenes::BuildRewardScreen();
     }
 

@@ -1,12 +1,7 @@
 #include "screens/victory/SummaryCrate.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "combat/PlayerHelper.h"
 #include "framework/extensions/ButtonExtensions.h"
@@ -15,15 +10,13 @@
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectWorld.h"
 #include "profile/DataManager.h"
 #include "profile/RewardExtension.h"
 #include "profile/definitions/Const.h"
 #include "screens/PanelGameplay.h"
 #include "screens/PopupVictory.h"
+#include "screens/crates/ModelOnAnchor.h"
 #include "screens/victory/Shown.h"
 #include "screens/victory/SummarySpindle.h"
 
@@ -67,15 +60,17 @@ void SummaryCrate::Active() {
     if (boxStage_) {
         BoxType = CommonExtensions::Random(99) >= 50 ? CrateType::EXOTIC : CrateType::RARE;
     } else {
+        // The row comes in first, so the slot that takes the crate still shows it empty until
+        // the crate lands.
+        if (row) {
+            row->SetTouchable(false);
+            row->FadeIn(kRowSlideIn);
+        }
         BoxType = DataManager::TryCollectCrate(indexCrate);
         if (BoxType == CrateType::NONE) {
             fullSlots_ = true;
             // Shown only; the draw never reaches the last type, so it is BASIC or RARE.
             BoxType = CommonExtensions::Random<CrateType>(std::vector<CrateType>{CrateType::NONE});
-        }
-        if (row) {
-            row->SetTouchable(false);
-            row->FadeIn(kRowSlideIn);
         }
     }
 
@@ -222,38 +217,17 @@ Switchable::TreasureSwitchable* SummaryCrate::_switcher() const {
     return _holder.Controller().TreasureSwitcher.Get();
 }
 
-// The crate stands on its anchor as the view camera sees it, turned a little to show its lid,
-// sized to the anchor's height. On an overlay canvas it stands a few units before the camera.
+// The crate stands on its anchor as the crate row's models stand on theirs, so that it lands in
+// a slot at the depth the slot's own crate stands.
 void SummaryCrate::StandOnLocation(platform::Transform& crate) {
     fit_ = 1.0f;
     const auto* anchor = dynamic_cast<const platform::ui::RectTransform*>(_crateLocation.Get());
     if (!anchor) return;
-    const platform::ui::Canvas* canvas = platform::ui::Canvas::RootOf(anchor->gameObject());
-    const platform::render::Camera* camera = canvas ? canvas->ViewCamera() : nullptr;
-    if (!camera) {
+    if (!StandOnAnchor(crate, *anchor, kCratePose)) {
         crate.SetPosition(anchor->Position());
         return;
     }
-    const float distance = canvas->renderMode == platform::ui::Canvas::RenderMode::ScreenSpaceCamera
-                               ? canvas->planeDistance
-                               : kOverlayDistance;
-    const glm::vec3 bottom = platform::ui::RectPointToWorld(*anchor, {0.5f, 0}, *camera, distance);
-    const glm::vec3 top = platform::ui::RectPointToWorld(*anchor, {0.5f, 1}, *camera, distance);
-    fit_ = glm::distance(bottom, top) * kCrateSizeOfLocation;
-    // The model's origin is on its floor: standing it half its height low centres the box.
-    const glm::vec3 at = platform::ui::RectPointToWorld(
-        *anchor, {0.5f, 0.5f - 0.5f * kCrateSizeOfLocation}, *camera, distance);
-    crate.SetPosition(at);
-    // Turned toward the eye along its own line of sight, so an anchor off the screen's centre
-    // shows the crate as squarely as one in the middle.
-    const platform::Transform& eye = camera->transform();
-    const glm::vec3 forward = eye.Forward(), sight = glm::normalize(at - eye.Position());
-    const glm::vec3 axis = glm::cross(forward, sight);
-    const float turn = std::acos(std::clamp(glm::dot(forward, sight), -1.0f, 1.0f));
-    const glm::quat toward = glm::length(axis) > 1e-6f ? glm::angleAxis(turn, glm::normalize(axis))
-                                                       : glm::quat(1, 0, 0, 0);
-    crate.SetRotation(toward * eye.Rotation() * platform::QuaternionFromEuler(kCrateTurn));
-    crate.SetLocalScale(glm::vec3(fit_));
+    fit_ = crate.LocalScale().x;
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -4,13 +4,12 @@
 // every slot taken the crate is only shown and the player continues. On the phase's box stage a
 // better crate is offered to open at once instead, or to leave. Then the lucky spin follows.
 // The enemy and stage counters move as soon as the award opens, whatever the player does next.
-#include <glm/vec3.hpp>
-
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/definitions/RewardEnums.h"
+#include "screens/crates/ModelOnAnchor.h"
 #include "screens/treasure/TreasureSwitchable.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -28,11 +27,8 @@ class SummaryCrate {
     static constexpr float kFlightRise = 5.0f;  // world units above the crate's start
     static constexpr float kFlightStartScale = 1.25f;
     static constexpr float kFlightEndScale = 0.5f;
-    // Scene choices: how far before the view camera the crate stands on an overlay canvas, how
-    // much of its anchor's height it fills, and its turn against the camera to show the lid.
-    static constexpr float kOverlayDistance = 5.0f;
-    static constexpr float kCrateSizeOfLocation = 0.55f;
-    static constexpr glm::vec3 kCrateTurn{-20.0f, 35.0f, 0.0f};
+    // How much of its anchor's height the crate fills, and its lean and turn to show the lid.
+    static constexpr ModelPose kCratePose{0.55f, 20.0f, 35.0f};
 
     SummaryCrate(PopupVictory& holder, platform::Transform& root);
 
