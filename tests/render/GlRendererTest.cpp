@@ -94,6 +94,18 @@ class GlRendererTest : public ::testing::Test {
                 static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
                 static_cast<float>(rgb & 0xff) / 255.0f, 1.0f};
     }
+    // A slanted sun, ambient light and fog, so every lit term shows in a pixel.
+    static void LightAndFog() {
+        platform::GameObject* sun = platform::GameObject::Create("Sun");
+        sun->transform().SetEulerAngles({30, 40, 0});
+        sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
+        platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
+        settings.ambientLight = Hex(0x303a60);
+        settings.fog = true;
+        settings.fogColor = Hex(0x602010);
+        settings.fogStartDistance = 2;
+        settings.fogEndDistance = 9;
+    }
     void Draw() { gpu->RenderFrame({0, 0, kSize, kSize}, overlay); }
     Pixel Left() const { return gl.At(kSize / 4, kSize / 2); }
     Pixel Right() const { return gl.At(3 * kSize / 4, kSize / 2); }
@@ -193,15 +205,7 @@ TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
         if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
         return RerunUnderXvfb();
     }
-    platform::GameObject* sun = platform::GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({30, 40, 0});
-    sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
-    platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
-    settings.ambientLight = Hex(0x303a60);
-    settings.fog = true;
-    settings.fogColor = Hex(0x602010);
-    settings.fogStartDistance = 2;
-    settings.fogEndDistance = 9;
+    LightAndFog();
     // Tilted, so the light falls on it at a slant.
     renderer->mesh = Mesh::Box();
     renderer->transform().SetEulerAngles({20, 30, 0});
@@ -264,15 +268,7 @@ TEST_F(GlRendererTest, ModelsWithAndWithoutATextureAreLitAlike) {
         if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
         return RerunUnderXvfb();
     }
-    platform::GameObject* sun = platform::GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({30, 40, 0});
-    sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
-    platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
-    settings.ambientLight = Hex(0x303a60);
-    settings.fog = true;
-    settings.fogColor = Hex(0x602010);
-    settings.fogStartDistance = 2;
-    settings.fogEndDistance = 9;
+    LightAndFog();
     auto white = std::make_shared<platform::render::Texture>(1, 1);
     white->Pixels()[0] = 0xffffffffu;
     const auto lit = [&](MeshRenderer& r, bool textured) {
