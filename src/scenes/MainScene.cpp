@@ -5,6 +5,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/RewardScreen.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
@@ -19,6 +20,14 @@ void BuildMain() {
     const BattleCanvas battle = BuildBattleCanvas();
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
+    Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    home.panelHome->CrateController->Rewarded = rewarded;
+    if (home.dailyReward) {
+        platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
+        home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {
+            if (screen) screen->OpenRewardNow(std::move(rewards));
+        });
+    }
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

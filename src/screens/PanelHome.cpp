@@ -18,10 +18,6 @@ namespace {
 using BaseFeatures::AnimationExtensions;
 using BaseFeatures::TransformExtensions;
 
-// Where the crate row waits below the screen while the panel is closed.
-constexpr glm::vec2 kCrateRowHidden{0, -420};
-constexpr glm::vec2 kCrateRowShown{0, 0};
-
 platform::ui::Button* FindButton(platform::Transform& root, const char* name) {
     return TransformExtensions::FindDeepChilds<platform::ui::Button>(&root, name);
 }
@@ -58,16 +54,7 @@ void PanelHome::Start() {
     if (!CrateController) return;
     // The row wakes after the panel's first slide began without it, so it slides in on its own.
     CrateController->gameObject().SetActive(true);
-    SlideCrateRow(kCrateRowHidden, kCrateRowShown, FADE_IN_DURATION());
-}
-
-void PanelHome::SlideCrateRow(glm::vec2 from, glm::vec2 to, float duration) {
-    if (!CrateController || !CrateController->gameObject().ActiveInHierarchy()) return;
-    AnimationExtensions::DOKill(*CrateController);
-    CrateController->SetAnchoredPosition(from);
-    AnimationExtensions::DOAnchoredMove(*CrateController, {from, 0}, {to, 0})
-        ->SetDuration(duration)
-        .Play();
+    CrateController->FadeIn(FADE_IN_DURATION());
 }
 
 void PanelHome::OnEnable() {
@@ -140,7 +127,7 @@ void PanelHome::FadeIn(std::function<void()> onCompleted) {
         move->Play();
     }
     if (!RectOf(_btnUpgrade) && onCompleted) onCompleted();
-    SlideCrateRow(kCrateRowHidden, kCrateRowShown, d);
+    if (CrateController) CrateController->FadeIn(d);
 }
 
 void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
@@ -155,11 +142,13 @@ void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted
         move->Play();
     }
     if (!RectOf(_btnUpgrade) && onCompleted) onCompleted();
-    SlideCrateRow(kCrateRowShown, kCrateRowHidden, fadeOutDuration);
+    if (CrateController) CrateController->FadeOut(fadeOutDuration, nullptr);
 }
 
 // The first-play hint over the battle button belongs to the tutorial overlay, which is not part
-// of the home yet; without it the crate row is ready as soon as the panel is in.
-void PanelHome::GuideStep() {}
+// of the home yet; without it the crate row takes the hand-off at once.
+void PanelHome::GuideStep() {
+    if (CrateController) CrateController->FadeInCompleted();
+}
 
 }  // namespace QuorvaneFighter::Scripts::UI
