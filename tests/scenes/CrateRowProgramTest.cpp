@@ -3,38 +3,30 @@
 // brings the home back; the profile is read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 
-#include "ProgramRunner.h"
 #include "platform/prefs/PreferenceStore.h"
 
+#include "ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
-using qf::test::ProgramRun;
-
 ProgramRun Execute(const std::string& args) {
-    return qf::test::RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
+    return RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
 }
 
-class CrateRowProgram : public ::testing::Test {
+class CrateRowProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-crates-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    CrateRowProgram() : ProgramFolderTest("qf-crates-") {}
 
     // Writes the crate list into a new profile file, as the victory screen would have left it.
     void SeedCrates(const std::string& crates) {
         platform::prefs::PreferenceStore store;
+        std::filesystem::create_directories(dir_ / "data");
         ASSERT_TRUE(store.Open(dir_ / "data"));
         store.SetString("pref_data_crates", crates);
         ASSERT_TRUE(store.Save());
@@ -57,8 +49,6 @@ class CrateRowProgram : public ::testing::Test {
         const std::size_t end = dump.find('\n', at);
         return dump.substr(at, end - at);
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForOpenedAndTheHomeComesBackFromTheRewards) {
@@ -123,3 +113,4 @@ TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForOpenedAndTheHomeComesBack
 }
 
 }  // namespace
+}  // namespace qf::test

@@ -205,8 +205,11 @@ TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
         EXPECT_GT(std::fabs(glm::dot(rig.Rotation(), platform::QuaternionFromEuler(
                                                          PoseOf(CameraFraming::Right).euler))),
                   0.9999f);
-        ASSERT_TRUE(world.Tap("PopupLootBox/Container/btnOk"));
+        EXPECT_FALSE(Shown("CanvasHome/PanelHome"));
+        ASSERT_TRUE(world.Tap("PanelLootBox/btnClose"));
         world.StepSeconds(1.0f);
+        EXPECT_TRUE(Shown("CanvasHome/PanelHome"));
+        EXPECT_FALSE(Shown("CanvasHome/PanelLootBoxScreen"));
         EXPECT_GT(std::fabs(glm::dot(rig.Rotation(), platform::QuaternionFromEuler(
                                                          PoseOf(CameraFraming::Center).euler))),
                   0.9999f)
