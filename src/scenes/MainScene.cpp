@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/TutorialOverlay.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
@@ -12,6 +13,7 @@ void BuildMain() {
     const HomeWorld world = BuildHomeWorld();
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
+    WireTutorial(home, standIns);
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

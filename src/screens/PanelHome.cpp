@@ -158,8 +158,16 @@ void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted
     SlideCrateRow(kCrateRowShown, kCrateRowHidden, fadeOutDuration);
 }
 
-// The first-play hint over the battle button belongs to the tutorial overlay, which is not part
-// of the home yet; without it the crate row is ready as soon as the panel is in.
-void PanelHome::GuideStep() {}
+// The first-play step over the battle button; once it is passed, the hand-off to the first crate
+// or the first loot box.
+void PanelHome::GuideStep() {
+    Tutorial::TutorialController* guide = Guideline.Get();
+    if (!guide || guide->Execute()) return;
+    const DataManager* data = DataManager::Singleton();
+    const bool firstSlotHoldsCrate =
+        data && !data->DataCrates.empty() &&
+        data->DataCrates.front().Type != Definition::Enums::CrateType::NONE;
+    guide->GuideHomeReturn(firstSlotHoldsCrate);
+}
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -1,0 +1,96 @@
+#include "scenes/TutorialOverlay.h"
+
+#include "content/art/Painter.h"
+#include "content/art/Palette.h"
+#include "framework/extensions/TransformExtensions.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HoleMask.h"
+#include "platform/ui/UiFactory.h"
+#include "scenes/SceneParts.h"
+
+namespace QuorvaneFighter::Scenes {
+
+namespace {
+
+using namespace platform;
+using namespace platform::ui;
+using BaseFeatures::TransformExtensions;
+using Scripts::Tutorial::TutorialController;
+
+constexpr float kOverlayAlpha = 0.78f;
+constexpr float kHintSize = 58.0f;
+
+RectTransform* Control(Transform& canvas, const char* name) {
+    Transform* found = TransformExtensions::FindDeepChilds(&canvas, name);
+    return found ? dynamic_cast<RectTransform*>(found) : nullptr;
+}
+
+HoleMask* Hole(const char* name, Transform& overlay) {
+    GameObject* o = NewUiObject(name, &overlay);
+    // Centred, so the zoom closes in on the middle of the target.
+    Place(RectOf(*o), {0.5f, 0.5f}, {0, 0}, {100, 100});
+    o->AddComponent<Image>();
+    return o->AddComponent<HoleMask>();
+}
+
+}  // namespace
+
+void FindBattleTargets(Transform& battleCanvas, TutorialTargets& targets) {
+    targets.attackLeft = Control(battleCanvas, "btnAttackLeft");
+    targets.attackRight = Control(battleCanvas, "btnAttackRight");
+    targets.dodgeLeft = Control(battleCanvas, "btnDodgeLeft");
+    targets.dodgeRight = Control(battleCanvas, "btnDodgeRight");
+    targets.defend = Control(battleCanvas, "btnDefense");
+}
+
+TutorialController* BuildTutorialOverlay(const TutorialTargets& targets) {
+    GameObject* canvasObject = NewUiObject(kTutorialCanvasName, nullptr);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->sortingOrder = kTutorialCanvasOrder;
+    canvasObject->AddComponent<GraphicRaycaster>();
+
+    GameObject* overlayObject = Fill(kTutorialOverlayName, canvasObject->transform());
+    overlayObject->SetActive(false);
+    auto* overlay = overlayObject->AddComponent<HoleOverlay>();
+    overlay->SetColor(Content::Hex(Content::Palette::kOutline, kOverlayAlpha));
+
+    auto* guide = overlayObject->AddComponent<TutorialController>();
+    guide->_canvas = canvas;
+    guide->Unmask_1 = Hole("Unmask_1", overlayObject->transform());
+    guide->Unmask_2 = Hole("Unmask_2", overlayObject->transform());
+    guide->Unmask_2->gameObject().SetActive(false);
+
+    GameObject* hint =
+        Widget("TxtGuide", overlayObject->transform(), {0.5f, 0.5f}, {0, 260}, {940, 260});
+    Text* text = MakeText(*hint, "", kHintSize, Content::Palette::kGold);
+    text->SetEnableWordWrapping(true);
+    text->SetLineSpacing(1.2f);
+    hint->SetActive(false);
+    guide->TxtGuide = text;
+
+    guide->TargetBattle = targets.battle;
+    guide->TargetDodgeLeft = targets.dodgeLeft;
+    guide->TargetDodgeRight = targets.dodgeRight;
+    guide->TargetDefend = targets.defend;
+    guide->TargetAttackLeft = targets.attackLeft;
+    guide->TargetAttackRight = targets.attackRight;
+    guide->TargetSlotCrate = targets.slotCrate;
+    guide->TargetUnlockCrate = targets.unlockCrate;
+    guide->TargetOpenCrate = targets.openCrate;
+    guide->TargetLootBox = targets.lootBox;
+    guide->TargetOpenLootBox = targets.openLootBox;
+    guide->GameplayUIRaycaster = targets.gameplayRaycaster;
+    return guide;
+}
+
+TutorialController* WireTutorial(const HomeCanvas& home, const HomeStandIns& standIns) {
+    TutorialTargets targets;
+    targets.gameplayRaycaster = standIns.gamePlayRaycaster;
+    // The battle button and the loot-box button lead to stand-ins so far: a step over them would
+    // keep the overlay up with nothing to end it, so they are not targets yet.
+    TutorialController* guide = BuildTutorialOverlay(targets);
+    if (home.panelHome) home.panelHome->Guideline = guide;
+    return guide;
+}
+
+}  // namespace QuorvaneFighter::Scenes
