@@ -13,7 +13,7 @@ void BuildMain() {
     const HomeWorld world = BuildHomeWorld();
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
-    WireTutorial(home, standIns);
+    WireTutorial(home, standIns, nullptr);
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

@@ -83,13 +83,15 @@ TutorialController* BuildTutorialOverlay(const TutorialTargets& targets) {
     return guide;
 }
 
-TutorialController* WireTutorial(const HomeCanvas& home, const HomeStandIns& standIns) {
+TutorialController* WireTutorial(const HomeCanvas& home, const HomeStandIns& standIns,
+                                 Scripts::Gameplay::GameplayController* match) {
     TutorialTargets targets;
+    if (match && home.panelHome) targets.battle = Control(home.panelHome->transform(), "btnBattle");
+    if (match && standIns.gamePlay) FindBattleTargets(standIns.gamePlay->transform(), targets);
     targets.gameplayRaycaster = standIns.gamePlayRaycaster;
-    // The battle button and the loot-box button lead to stand-ins so far: a step over them would
-    // keep the overlay up with nothing to end it, so they are not targets yet.
     TutorialController* guide = BuildTutorialOverlay(targets);
     if (home.panelHome) home.panelHome->Guideline = guide;
+    if (match) match->Guideline = guide;
     return guide;
 }
 

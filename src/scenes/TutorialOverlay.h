@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "combat/GameplayController.h"
 #include "scenes/HomeParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -36,9 +37,11 @@ void FindBattleTargets(platform::Transform& battleCanvas, TutorialTargets& targe
 // Builds the overlay hidden; the guide shows it when a step is due.
 Scripts::Tutorial::TutorialController* BuildTutorialOverlay(const TutorialTargets& targets);
 
-// The overlay of "Main" with the targets of the screens the scene has, handed to the screens that
-// start and end its steps.
+// The overlay of "Main" with the targets of the screens the scene has, handed to the screens and
+// the match that start and end its steps. Without a match the battle's steps have nothing to end
+// them, so none of them shows.
 Scripts::Tutorial::TutorialController* WireTutorial(const HomeCanvas& home,
-                                                    const HomeStandIns& standIns);
+                                                    const HomeStandIns& standIns,
+                                                    Scripts::Gameplay::GameplayController* match);
 
 }  // namespace QuorvaneFighter::Scenes
