@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/IMapControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -25,7 +26,7 @@ struct MapOption {
     bool operator==(const MapOption&) const = default;
 };
 
-class MapHolder : public platform::Component {
+class MapHolder : public platform::Component, public Interfaces::IMapControl {
   public:
     static constexpr const char* PREF_MAP_OPTIONS = "pref_map_options";
     static constexpr std::array<std::pair<int, int>, 5> OPTIONS_PRESET{{
@@ -41,7 +42,7 @@ class MapHolder : public platform::Component {
 
     void LoadOptionMaps();
     void ShowMap();
-    void ChangeMap();
+    void ChangeMap() override;
 
     const std::deque<MapOption>& Options() const { return _options; }
     // The stored form: [{"IndexMap":0,"IndexPosition":0},...] without whitespace.

@@ -11,6 +11,7 @@
 #include "combat/IEventPlayer.h"
 #include "combat/IGameplayUI.h"
 #include "combat/IHealthBar.h"
+#include "combat/IPlayerInput.h"
 #include "combat/IWeaponCallback.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -29,7 +30,8 @@ class WeaponController;
 
 class PlayerController : public platform::Component,
                          public Interfaces::IEventPlayer,
-                         public Interfaces::IWeaponCallback {
+                         public Interfaces::IWeaponCallback,
+                         public Interfaces::IPlayerInput {
   public:
     using StatePlayer = Definition::Enums::StatePlayer;
     using HandSide = Definition::Enums::HandSide;
@@ -55,20 +57,20 @@ class PlayerController : public platform::Component,
     Interfaces::IGameplayUI* UIListener = nullptr;
 
     // Input entry points.
-    void OnHoldHandLeft() { OnHoldHand(HandSide::LEFT); }
-    void OnHoldHandRight() { OnHoldHand(HandSide::RIGHT); }
-    void OnReleaseHandLeft() { OnReleaseHand(HandSide::LEFT); }
-    void OnReleaseHandRight() { OnReleaseHand(HandSide::RIGHT); }
-    void OnDefense();
-    void OnDodgeLeft() { OnDodge(HandSide::LEFT); }
-    void OnDodgeRight() { OnDodge(HandSide::RIGHT); }
+    void OnHoldHandLeft() override { OnHoldHand(HandSide::LEFT); }
+    void OnHoldHandRight() override { OnHoldHand(HandSide::RIGHT); }
+    void OnReleaseHandLeft() override { OnReleaseHand(HandSide::LEFT); }
+    void OnReleaseHandRight() override { OnReleaseHand(HandSide::RIGHT); }
+    void OnDefense() override;
+    void OnDodgeLeft() override { OnDodge(HandSide::LEFT); }
+    void OnDodgeRight() override { OnDodge(HandSide::RIGHT); }
 
     void Intro();
     void GetHit(int damage);
-    void Revive();
+    void Revive() override;
     void OnDead();
     glm::vec3 GetDirectionAttack(const glm::vec3& originPosition) const;
-    void SetUIListener(Interfaces::IGameplayUI* listener) { UIListener = listener; }
+    void SetUIListener(Interfaces::IGameplayUI* listener) override { UIListener = listener; }
 
     void HoldingHand() override;
     void AttackCompleted() override;

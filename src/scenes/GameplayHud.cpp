@@ -15,6 +15,7 @@
 #include "platform/ui/UiFactory.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
+#include "screens/elements/BattleKeys.h"
 #include "screens/elements/HoldControl.h"
 
 namespace QuorvaneFighter::Scenes {
@@ -137,8 +138,12 @@ GameObject* BuildHealthBars(Transform& playing) {
     return portrait;
 }
 
+// Where the resting aim point shows on a 9:16 screen: 0.5 below the line of sight 3.2 ahead,
+// with the camera's 62 degree view (960 reference pixels from the centre to the top).
+constexpr glm::vec2 kReticlePosition{0, -250};
+
 void BuildReticle(Transform& playing) {
-    GameObject* target = Node("icTarget", playing, kCentre, {0, 80}, {200, 200});
+    GameObject* target = Node("icTarget", playing, kCentre, kReticlePosition, {200, 200});
     AddImage(*target, Content::kHudReticleAddress);
     GameObject* bullets = Node("txtBullet", target->transform(), kCentre, {0, -150}, {260, 90});
     AddLabel(*bullets, "0", 84, kGold);
@@ -256,6 +261,7 @@ void BuildGameplayHud(Transform& canvas) {
     for (std::size_t i = 0; i < Content::kEnemyRoster.size(); ++i)
         panel->IconEnemies.push_back(Art(Content::EnemyPortraitAddress(i)));
     panel->ImgIconEnemy = portrait->GetComponent<Image>();
+    canvas.gameObject().AddComponent<UI::BattleKeys>();
 }
 
 }  // namespace QuorvaneFighter::Scenes

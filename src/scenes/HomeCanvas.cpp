@@ -162,7 +162,9 @@ void Buttons(Transform& panel, const HomeStandIns& standIns) {
         Widget("btnBattle", panel, {0.5f, 0}, {0, 550},
                {Content::HomeArt::kBattleWidth, Content::HomeArt::kBattleHeight}, {0.5f, 0.5f});
     AddImage(*battle, Content::HomeArt::BattleButton());
-    AddButton(*battle, Opens(standIns.battle));
+    AddButton(*battle, [] {
+        if (UIController* ui = UIController::Singleton()) ui->OnBattle();
+    });
 
     GameObject* shop = Widget("btnShop", panel, {1, 0.5f}, {7.5f, -10}, {kTabWidth, kTabHeight});
     AddImage(*shop, Content::HomeArt::SideTab(Tab::Shop));

@@ -1,10 +1,8 @@
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/HomeParts.h"
 #include "scenes/HomePopups.h"
-#include "screens/FadePanel.h"
 #include "screens/UIController.h"
 
 namespace QuorvaneFighter::Scenes {
@@ -16,7 +14,6 @@ using namespace platform::ui;
 using Scripts::UI::UIController;
 
 constexpr int kPopupOrder = 10;
-constexpr int kGamePlayOrder = 5;
 
 GameObject* NewCanvas(const char* name, int order) {
     GameObject* o = NewUiObject(name, nullptr);
@@ -30,21 +27,12 @@ GameObject* NewCanvas(const char* name, int order) {
 
 HomeStandIns BuildHomeStandIns() {
     HomeStandIns set;
-    GameObject* gamePlay = NewCanvas("CanvasGamePlay", kGamePlayOrder);
-    gamePlay->SetActive(false);
-    gamePlay->AddComponent<CanvasGroup>();
-    set.gamePlay = gamePlay->AddComponent<Scripts::UI::FadePanel>();
-    set.gamePlayRaycaster = gamePlay->GetComponent<GraphicRaycaster>();
-
     Transform& canvas = NewCanvas("CanvasPopups", kPopupOrder)->transform();
     set.lootBox = BuildSimplePopup(
         canvas, "PopupLootBox",
         {"LOOT BOXES", "The chest is locked for now. Loot boxes open soon.", "OK"}, [] {
             if (UIController* ui = UIController::Singleton()) ui->CenterViewCamera(0.5f);
         });
-    set.battle = BuildSimplePopup(
-        canvas, "PopupBattle",
-        {"BATTLE", "The arena is still being built. Battles come in the next update.", "OK"});
     return set;
 }
 

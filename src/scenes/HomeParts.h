@@ -1,7 +1,6 @@
 #pragma once
 // The pieces of "Main" that the builder wires together.
 #include "platform/core/GameObject.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "screens/BasePanel.h"
 #include "screens/PanelHome.h"
 #include "screens/PanelShop.h"
@@ -24,20 +23,18 @@ struct HomeCanvas {
     Scripts::UI::PanelShop* shop = nullptr;
 };
 
-// The battle canvas, and the popups that stand in for screens the game does not have yet.
+// The popups that stand in for screens the game does not have yet.
 struct HomeStandIns {
     Scripts::UI::BasePanel* lootBox = nullptr;
-    Scripts::UI::BasePanel* battle = nullptr;
-    Scripts::UI::BasePanel* gamePlay = nullptr;
-    platform::ui::GraphicRaycaster* gamePlayRaycaster = nullptr;
 };
 
-// Camera rig, lights, the home stage (under the map holder) and the character on it.
-HomeWorld BuildHomeWorld();
+// Puts the camera rig at its home pose; lights, the home stage (under the map holder) and the
+// character on it.
+HomeWorld BuildHomeWorld(platform::Transform& cameraRig);
 // The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
 // the daily reward, the rating prompt and the shop.
 HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns);
-// The battle canvas and the stand-in popups over the home.
+// The stand-in popups over the home.
 HomeStandIns BuildHomeStandIns();
 
 }  // namespace QuorvaneFighter::Scenes

@@ -4,7 +4,6 @@
 #include "content/art/Palette.h"
 #include "content/characters/CharacterParts.h"
 #include "content/characters/HomeCharacter.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "scenes/HomeParts.h"
 #include "screens/CameraFraming.h"
@@ -19,27 +18,22 @@ using Content::Hex;
 using Content::LitColour;
 using Content::MeshPart;
 
-// The stage floor's height: the character stands on it, the camera framings look at it.
-constexpr float kFloorY = -2.15f;
+// The stage floor's height: the character stands on it, the camera framings look at it. The
+// home pose of the camera rig is 0.65 above it.
+constexpr float kFloorY = -0.35f;
 constexpr float kCharacterScale = 0.85f;
 // The loot chest sits where the right-hand framing looks down.
 constexpr glm::vec3 kChestPosition{-3.6f, kFloorY, 4.0f};
 
-Transform* CameraRig() {
-    GameObject* rig = GameObject::Create("ContainCamera");
+void PlaceCameraRig(Transform& rig) {
     const Scripts::UI::CameraPose home = Scripts::UI::kHomeCameraPose;
-    rig->transform().SetPosition(home.position);
-    rig->transform().SetEulerAngles(home.euler);
-    GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor = Hex(0x141833);
-    camera->fieldOfView = 60;
-    return &rig->transform();
+    rig.SetPosition(home.position);
+    rig.SetEulerAngles(home.euler);
 }
 
-void Lights() {
-    GameObject* key = GameObject::Create("Directional Light");
+// The key light belongs to the stage: the arena brings its own when the intro turns to it.
+void Lights(Transform& holder) {
+    GameObject* key = GameObject::Create("Directional Light", &holder);
     key->transform().SetEulerAngles({40, 150, 0});
     auto* light = key->AddComponent<Light>();
     light->color = Hex(0xfff0d8);
@@ -109,12 +103,13 @@ void LootChest(Transform& holder) {
 
 }  // namespace
 
-HomeWorld BuildHomeWorld() {
+HomeWorld BuildHomeWorld(Transform& cameraRig) {
     HomeWorld world;
-    world.cameraRig = CameraRig();
-    Lights();
-    // Until the arena scenery joins the scene, the map holder carries the home stage.
+    PlaceCameraRig(cameraRig);
+    world.cameraRig = &cameraRig;
+    // The home's own scenery; the arena rotation's holder is part of the fight.
     GameObject* holder = GameObject::Create("MapHolder");
+    Lights(holder->transform());
     Stage(holder->transform());
     LootChest(holder->transform());
     world.mapHolder = holder;

@@ -1,6 +1,8 @@
 #include "scenes/MainScene.h"
 
 #include "platform/core/GameObject.h"
+#include "scenes/ArenaHalf.h"
+#include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/TutorialOverlay.h"
@@ -10,7 +12,12 @@
 namespace QuorvaneFighter::Scenes {
 
 void BuildMain() {
-    const HomeWorld world = BuildHomeWorld();
+    // The fight first: its arena lights the scene when it wakes, and the home's stage relights
+    // it until the intro turns to the ring.
+    const ArenaHalf arena = BuildArenaHalf();
+    arena.arena->SetActive(false);
+    const HomeWorld world = BuildHomeWorld(*arena.cameraRig);
+    const BattleCanvas battle = BuildBattleCanvas();
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
     WireTutorial(home, standIns, nullptr);
@@ -23,8 +30,6 @@ void BuildMain() {
     ui->PlayerOnUI = world.character;
     ui->MapHolder = world.mapHolder;
     ui->CanvasHome = home.canvas;
-    ui->CanvasGamePlay = standIns.gamePlay;
-    ui->GameplayUIRaycaster = standIns.gamePlayRaycaster;
     ui->DailyReward = home.dailyReward;
     ui->PopupRate = home.rate;
     if (home.shop) {
@@ -38,6 +43,7 @@ void BuildMain() {
     }
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
     ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    WireBattle(arena, battle, *ui);
     holder->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scene "Main": the home screen over the home stage, its popups and the battle canvas.
+// The scene "Main": the home screen over the home stage, its popups, the arena with both
+// fighters and the battle canvas.
 #include "platform/core/Engine.h"
 
 namespace QuorvaneFighter::Scenes {

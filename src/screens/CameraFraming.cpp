@@ -11,9 +11,9 @@ namespace {
 
 // The other framings: pulled back, raised and tilted down for the inventory, which keeps the
 // character in the upper half above its lists; swung round to the loot chest on the right.
-constexpr glm::vec3 kDistantPosition{0.0f, -1.0f, 5.5f};
+constexpr glm::vec3 kDistantPosition{0.0f, 0.8f, 5.5f};
 constexpr glm::vec3 kDistantTurn{13.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kRightPosition{-2.3f, -1.0f, 4.0f};
+constexpr glm::vec3 kRightPosition{-2.3f, 0.8f, 4.0f};
 constexpr glm::vec3 kRightTurn{50.0f, 90.0f, 0.0f};
 
 float WrapDegrees(float d) {

@@ -19,8 +19,9 @@ struct CameraPose {
 };
 
 // The rig's pose on the home screen: close on the character. Centre comes back to it from the
-// side view, so both share it.
-inline constexpr CameraPose kHomeCameraPose{{0.0f, -1.5f, 4.0f}, {0.0f, 180.0f, 0.0f}};
+// side view, so both share it. The rig is the fighter's own (it stands 1.8 up, in the arena),
+// and this is where the battle's intro starts turning it from: (0, -1.5, 4) from the fighter.
+inline constexpr CameraPose kHomeCameraPose{{0.0f, 0.3f, 4.0f}, {0.0f, 180.0f, 0.0f}};
 
 CameraPose PoseOf(CameraFraming framing);
 

@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "combat/IEnemyControl.h"
+#include "combat/IGameplayUI.h"
+#include "combat/IMapControl.h"
+#include "combat/IPlayerInput.h"
 #include "framework/tweens/AnimationCurve.h"
 #include "platform/core/Color.h"
 #include "platform/render/Sprite.h"
@@ -12,7 +16,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/BasePanel.h"
-#include "screens/BattleLinks.h"
 #include "screens/PopupGameOver.h"
 #include "screens/PopupVictory.h"
 #include "screens/elements/HoldControl.h"
@@ -64,6 +67,8 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     std::vector<platform::render::SpritePtr> IconEnemies;
     platform::ObjectRef<platform::ui::Image> ImgIconEnemy;
 
+    // The popups are built when the panel first wakes, the first time the fight shows it.
+    bool PopupsBuilt() const { return popupVictory_ && popupGameOver_; }
     class PopupVictory& PopupVictory() {
         return *popupVictory_;
     }

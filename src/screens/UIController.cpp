@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "combat/GameplayController.h"
 #include "framework/extensions/TransformExtensions.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 #include "profile/BasePrefs.h"
 #include "profile/DataManager.h"
 #include "profile/definitions/PreferenceKeys.h"
+#include "screens/PanelGameplay.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -99,6 +101,40 @@ void UIController::Start() {
 
 void UIController::ShowGamePlay() {
     if (CanvasGamePlay) CanvasGamePlay->gameObject().SetActive(true);
+}
+
+PanelGameplay* UIController::GamePlayPanel() const {
+    return dynamic_cast<PanelGameplay*>(CanvasGamePlay);
+}
+
+void UIController::OnBattle() {
+    auto* match = Gameplay::GameplayController::Singleton();
+    if (!match) {
+        platform::Debug::LogWarning("UIController: no arena in this scene to fight in");
+        return;
+    }
+    if (match->IsIntroDeployed()) return;
+    if (CanvasHome && CanvasHome->gameObject().ActiveSelf())
+        CanvasHome->OnDeActive(CanvasHome->FADE_IN_DURATION());
+    match->DeployIntro();
+}
+
+// Halfway through the turn the camera faces sideways: the character and its stage go, and the
+// arena (with its own light, sky and fog) comes.
+void UIController::HidePlayerOnUI() {
+    if (PlayerOnUI) PlayerOnUI->gameObject().SetActive(false);
+    if (MapHolder) MapHolder->SetActive(false);
+    if (Arena) Arena->SetActive(true);
+}
+
+void UIController::OpenVictory() {
+    PanelGameplay* panel = GamePlayPanel();
+    if (panel && panel->PopupsBuilt()) panel->PopupVictory().Active();
+}
+
+void UIController::OpenGameOver() {
+    PanelGameplay* panel = GamePlayPanel();
+    if (panel && panel->PopupsBuilt()) panel->PopupGameOver().Active();
 }
 
 AutoPopup UIController::LoadAutoPopup() {

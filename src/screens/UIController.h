@@ -1,10 +1,14 @@
 #pragma once
 // The screen controller of "Main": it opens the home, picks the popup that opens by itself,
 // dresses the home character with the equipped items and moves the camera rig between the home
-// framings the other screens ask for.
+// framings the other screens ask for. For the fight it starts the intro from the battle button,
+// swaps the home stage for the arena as the camera turns, and opens the battle HUD and its
+// result popups when the match asks.
 #include <array>
 #include <vector>
 
+#include "combat/CombatEnums.h"
+#include "combat/IMatchScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -18,9 +22,13 @@
 
 namespace QuorvaneFighter::Scripts::UI {
 
-enum class HandSide : int { NONE = 0, LEFT = 1, RIGHT = 2 };
+using HandSide = Definition::Enums::HandSide;
 
-class UIController : public platform::Component, public IInventoryHost {
+class PanelGameplay;
+
+class UIController : public platform::Component,
+                     public IInventoryHost,
+                     public Interfaces::IMatchScreens {
   public:
     using ItemIdentifier = Definition::Enums::ItemIdentifier;
 
@@ -36,8 +44,20 @@ class UIController : public platform::Component, public IInventoryHost {
     platform::Transform* PlayerOnUI = nullptr;
     platform::GameObject* MapHolder = nullptr;
     platform::ui::GraphicRaycaster* GameplayUIRaycaster = nullptr;
+    // The fight's scenery, crowd and enemies: hidden while the home stage shows.
+    platform::GameObject* Arena = nullptr;
 
-    void ShowGamePlay();
+    // The battle button: the home fades out and the match's intro turns the camera to the ring.
+    // Also the way in for code that wants a battle (a bot, a benchmark); a second call while
+    // the battle runs does nothing.
+    void OnBattle();
+    PanelGameplay* GamePlayPanel() const;
+
+    // What the match asks of the screens.
+    void ShowGamePlay() override;
+    void HidePlayerOnUI() override;
+    void OpenVictory() override;
+    void OpenGameOver() override;
     // Opens the popup the profile calls for, and says which it was.
     AutoPopup LoadAutoPopup();
     void SetWeaponEquipped();

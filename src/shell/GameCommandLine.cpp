@@ -32,6 +32,18 @@ std::vector<ProgramFlag> GameFlags(GameOptions& game) {
              game.playSound = v;
              return {};
          }},
+        {"--autoplay", "N", "a number",
+         "play N battles from the home with a bot that presses the battle controls,\n"
+         "print one line per battle (stage, enemy, result, seconds) and exit",
+         [&game](const std::string& v) -> std::string {
+             std::uint64_t battles = 0;
+             if (!platform::app::ParseUnsigned(v, battles) || battles < 1 ||
+                 battles > kMaxAutoplayBattles)
+                 return "bad --autoplay '" + v + "': expected a number of battles from 1 to " +
+                        std::to_string(kMaxAutoplayBattles);
+             game.autoplay = static_cast<int>(battles);
+             return {};
+         }},
         {"--dump-profile", "", "",
          "print every stored profile key and value as JSON lines and exit",
          [&game](const std::string&) -> std::string {

@@ -11,12 +11,15 @@
 
 namespace QuorvaneFighter::Shell {
 
+inline constexpr std::uint64_t kMaxAutoplayBattles = 100000;
+
 struct GameOptions {
     std::optional<std::uint64_t> seed;
     platform::sdk::AdsMode ads = platform::sdk::AdsMode::Fill;
     std::string scene;  // empty: the game's own first scene
     std::string playSound;
     bool dumpProfile = false;
+    int autoplay = 0;  // battles the bot plays; 0: a player plays
 };
 
 struct GameCommandLine {

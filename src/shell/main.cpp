@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/DumpProfile.h"
 #include "profile/ProfileBoot.h"
+#include "scenes/BattleAutoplay.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "shell/GameCommandLine.h"
@@ -72,6 +73,7 @@ void RegisterScenes(platform::Engine& engine, const QuorvaneFighter::Shell::Star
 // opens at once, with the services already started.
 void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings& settings) {
     platform::Engine& engine = platform::Engine::Current();
+    if (game.autoplay > 0) QuorvaneFighter::Scenes::StartAutoplay(game.autoplay);
     if (game.scene.empty() || game.scene == QuorvaneFighter::Scenes::kLoadingScene) {
         engine.LoadSceneAsync(QuorvaneFighter::Scenes::kLoadingScene);
         return;
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
                      QuorvaneFighter::Shell::GameUsage().c_str());
         return 2;
     }
-    const LaunchOptions& options = parsed.runner;
+    LaunchOptions options = parsed.runner;
     const GameOptions& game = parsed.game;
     if (options.help) {
         std::fputs(QuorvaneFighter::Shell::GameUsage().c_str(), stdout);
@@ -130,6 +132,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Headless, the bot's battles run as fast as they can; the limit only ends a run that hangs.
+    if (game.autoplay > 0 && options.headless && !options.quitAfter) {
+        options.quitAfter =
+            game.autoplay * (QuorvaneFighter::Scenes::BattleAutoplay::kBattleLimit + 60.0);
+    }
     const auto boot = [&game, &settings] { Boot(game, settings); };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
                                       : platform::app::RunWindowed(options, boot);

@@ -198,7 +198,7 @@ TEST_F(MainSceneTest, TheTopBarCatchesUpAfterTheHomeIsHiddenForABattle) {
 
 TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
     LoadMain();
-    platform::Transform& rig = Object("ContainCamera")->transform();
+    platform::Transform& rig = *ui().ContainCamera;
     for (int trip = 0; trip < 2; ++trip) {
         ASSERT_TRUE(world.Tap("btnLootBox"));
         world.StepSeconds(1.0f);

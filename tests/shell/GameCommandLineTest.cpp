@@ -25,7 +25,10 @@ TEST(GameCommandLine, BadGameFlagsSayWhatWasWrong) {
         {{"--scene="}, "option --scene needs a scene name"},
         {{"--play-sound"}, "option --play-sound needs a sound name"},
         {{"--dump-profile=yes"}, "option --dump-profile takes no value"},
-        {{"--autoplay", "3"}, "unknown option '--autoplay'"},
+        {{"--autoplay", "0"}, "bad --autoplay '0': expected a number of battles from 1 to 100000"},
+        {{"--autoplay", "-2"},
+         "bad --autoplay '-2': expected a number of battles from 1 to 100000"},
+        {{"--autoplay"}, "option --autoplay needs a number"},
     };
     for (const BadCase& c : cases) {
         const auto result = ParseGameCommandLine(c.args);
@@ -34,14 +37,16 @@ TEST(GameCommandLine, BadGameFlagsSayWhatWasWrong) {
 }
 
 TEST(GameCommandLine, GameAndRunnerFlagsMixInOneLine) {
-    const auto result = ParseGameCommandLine(
-        {"--data-dir", "/tmp/qf", "--headless", "--seed", "7", "--ads", "nofill", "--scene",
-         "Gallery", "--dump-profile", "--quit-after", "2.5", "--play-sound=punch"});
+    const auto result =
+        ParseGameCommandLine({"--data-dir", "/tmp/qf", "--headless", "--seed", "7", "--ads",
+                              "nofill", "--scene", "Gallery", "--dump-profile", "--quit-after",
+                              "2.5", "--play-sound=punch", "--autoplay", "3"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_EQ(result.runner.dataDir, "/tmp/qf");
     EXPECT_TRUE(result.runner.headless);
     EXPECT_DOUBLE_EQ(*result.runner.quitAfter, 2.5);
     EXPECT_EQ(*result.game.seed, 7u);
+    EXPECT_EQ(result.game.autoplay, 3);
     EXPECT_EQ(result.game.ads, platform::sdk::AdsMode::NoFill);
     EXPECT_EQ(result.game.scene, "Gallery");
     EXPECT_EQ(result.game.playSound, "punch");

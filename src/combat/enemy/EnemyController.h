@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/CombatEnums.h"
+#include "combat/IEnemyControl.h"
 #include "combat/IHealthBar.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -21,7 +22,7 @@ namespace Enemy {
 class EnemyDamageCtrl;
 }
 
-class EnemyController : public platform::Component {
+class EnemyController : public platform::Component, public Interfaces::IEnemyControl {
   public:
     using StateEnemy = Definition::Enums::StateEnemy;
 
@@ -36,8 +37,8 @@ class EnemyController : public platform::Component {
     void GetHit(int damage, int percentHurt, bool isLeft);
     void DeployDodge();
     void OnStunned();
-    void StopAll();
-    void ResetControlAI();
+    void StopAll() override;
+    void ResetControlAI() override;
 
     // Animation events.
     void MakeDamage(float multiplier);

@@ -19,6 +19,10 @@ bool StopRequested() {
     return g_stop != 0;
 }
 
+void RequestStop() {
+    g_stop = 1;
+}
+
 void InstallStopSignals() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -14,8 +14,10 @@ inline constexpr double kHeadlessStep = 1.0 / 60.0;
 // the exit code: 0, 2 for a script that cannot be read, 3 after a failing script line.
 int RunHeadless(const LaunchOptions& options, const std::function<void()>& boot);
 
-// Set by SIGINT/SIGTERM; frame loops stop at the end of the frame.
+// Set by SIGINT/SIGTERM, or by the game when it is done (`RequestStop`); frame loops stop at the
+// end of the frame and return their usual exit code.
 bool StopRequested();
+void RequestStop();
 void InstallStopSignals();
 
 }  // namespace platform::app

@@ -70,6 +70,12 @@ Key KeyOf(SDL_Keycode k) {
             return Key::F2;
         case SDLK_F3:
             return Key::F3;
+        case SDLK_j:
+            return Key::J;
+        case SDLK_k:
+            return Key::K;
+        case SDLK_l:
+            return Key::L;
         default:
             return Key::Unknown;
     }

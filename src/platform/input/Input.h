@@ -45,6 +45,9 @@ enum class Key {
     F1,
     F2,
     F3,
+    J,
+    K,
+    L,
     Count
 };
 

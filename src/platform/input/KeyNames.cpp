@@ -7,9 +7,9 @@ namespace platform::input {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
-    "Unknown", "Escape", "Return", "Backspace", "Delete", "Tab", "Space", "Left",
-    "Right",   "Up",     "Down",   "Home",      "End",    "A",   "D",     "S",
-    "W",       "Q",      "E",      "F1",        "F2",     "F3",
+    "Unknown", "Escape", "Return", "Backspace", "Delete", "Tab", "Space", "Left", "Right",
+    "Up",      "Down",   "Home",   "End",       "A",      "D",   "S",     "W",    "Q",
+    "E",       "F1",     "F2",     "F3",        "J",      "K",   "L",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -12,13 +12,22 @@ void HoldControl::Awake() {
 }
 
 void HoldControl::OnPointerDown(platform::ui::PointerEventData& e) {
-    if (Held() || CoolingDown()) return;
-    pointer_ = e.pointerId;
-    onPress.Invoke();
+    Press(e.pointerId);
 }
 
 void HoldControl::OnPointerUp(platform::ui::PointerEventData& e) {
-    if (e.pointerId != pointer_) return;
+    Release(e.pointerId);
+}
+
+bool HoldControl::Press(int source) {
+    if (Held() || CoolingDown()) return false;
+    pointer_ = source;
+    onPress.Invoke();
+    return true;
+}
+
+void HoldControl::Release(int source) {
+    if (source != pointer_) return;
     pointer_ = kNoPointer;
     onRelease.Invoke();
 }

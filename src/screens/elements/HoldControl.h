@@ -27,6 +27,12 @@ class HoldControl : public platform::Component,
     void OnPointerDown(platform::ui::PointerEventData& e) override;
     void OnPointerUp(platform::ui::PointerEventData& e) override;
 
+    // A press from outside the touch system (a key), under the same rules as a finger: one
+    // holder at a time, none while cooling down. `source` must not be a finger id.
+    bool Press(int source);
+    // Ends the hold of `source`; another holder's is left alone.
+    void Release(int source);
+
   protected:
     void Awake() override;
     void Update() override;
