@@ -20,7 +20,7 @@ void BuildMain() {
     const BattleCanvas battle = BuildBattleCanvas();
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
-    WireTutorial(home, standIns, nullptr);
+    WireTutorial(home, battle, arena.match);
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

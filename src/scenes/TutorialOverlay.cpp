@@ -17,7 +17,7 @@ using namespace platform::ui;
 using BaseFeatures::TransformExtensions;
 using Scripts::Tutorial::TutorialController;
 
-constexpr float kOverlayAlpha = 0.78f;
+constexpr float kOverlayAlpha = 0.82f;
 constexpr float kHintSize = 58.0f;
 
 RectTransform* Control(Transform& canvas, const char* name) {
@@ -83,12 +83,12 @@ TutorialController* BuildTutorialOverlay(const TutorialTargets& targets) {
     return guide;
 }
 
-TutorialController* WireTutorial(const HomeCanvas& home, const HomeStandIns& standIns,
+TutorialController* WireTutorial(const HomeCanvas& home, const BattleCanvas& battle,
                                  Scripts::Gameplay::GameplayController* match) {
     TutorialTargets targets;
     if (match && home.panelHome) targets.battle = Control(home.panelHome->transform(), "btnBattle");
-    if (match && standIns.gamePlay) FindBattleTargets(standIns.gamePlay->transform(), targets);
-    targets.gameplayRaycaster = standIns.gamePlayRaycaster;
+    if (match && battle.panel) FindBattleTargets(battle.panel->transform(), targets);
+    targets.gameplayRaycaster = battle.raycaster;
     TutorialController* guide = BuildTutorialOverlay(targets);
     if (home.panelHome) home.panelHome->Guideline = guide;
     if (match) match->Guideline = guide;

@@ -1,10 +1,11 @@
 #pragma once
 // The tutorial overlay of "Main": its own canvas over the home and the battle, the dark overlay
 // with its two holes and the hint, and the guide component wired to the widgets each step shows.
+#include "combat/GameplayController.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "combat/GameplayController.h"
+#include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -41,7 +42,7 @@ Scripts::Tutorial::TutorialController* BuildTutorialOverlay(const TutorialTarget
 // the match that start and end its steps. Without a match the battle's steps have nothing to end
 // them, so none of them shows.
 Scripts::Tutorial::TutorialController* WireTutorial(const HomeCanvas& home,
-                                                    const HomeStandIns& standIns,
+                                                    const BattleCanvas& battle,
                                                     Scripts::Gameplay::GameplayController* match);
 
 }  // namespace QuorvaneFighter::Scenes

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/PreferenceStore.h"
+
 namespace {
 
 struct ProgramRun {
@@ -47,6 +49,16 @@ class HomeProgram : public ::testing::Test {
                                             " --quit-after 60 --script " + script.string() + " " +
                                             extraArgs);
     }
+    // A player back from the first battle and the first loot box, with no crate yet: neither the
+    // guide nor a popup stands over the home.
+    void ReturningPlayer() {
+        std::filesystem::create_directories(dir_ / "data");
+        platform::prefs::PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir_ / "data"));
+        store.SetString("pref_tutorial", "[0,1,2,3,6]");
+        ASSERT_TRUE(store.Save());
+        store.Close();
+    }
     std::string DumpProfile() {
         return Execute(QF_PROGRAM_PATH,
                        "--data-dir " + (dir_ / "data").string() + " --dump-profile")
@@ -71,6 +83,7 @@ TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
 }
 
 TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
+    ReturningPlayer();
     const ProgramRun first = PlayScript("off.txt",
                                         "wait-until btnSetting\n"
                                         "wait 1\n"
@@ -102,6 +115,7 @@ TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsI
     const ProgramRun stock = Execute(
         QF_INVENTORY_PREVIEW, "--headless --quit-after 0.5 --data-dir " + (dir_ / "data").string());
     ASSERT_EQ(stock.exitCode, 0) << stock.output;
+    ReturningPlayer();
     const ProgramRun run = PlayScript("sword.txt",
                                       "wait-until btnSetting\n"
                                       "wait 1\n"
@@ -141,6 +155,7 @@ constexpr const char* kWatchShopVideo =
     "wait 1.5\n";
 
 TEST_F(HomeProgram, WithVideosToFillTheShopsVideoShowsThePlaceholder) {
+    ReturningPlayer();
     const ProgramRun run = PlayScript(
         "fill.txt", std::string(kWatchShopVideo) + "expect-active \"Rewarded Video\"\nquit\n",
         "--ads fill");
@@ -148,6 +163,7 @@ TEST_F(HomeProgram, WithVideosToFillTheShopsVideoShowsThePlaceholder) {
 }
 
 TEST_F(HomeProgram, WithoutFillTheShopsVideoShowsNothing) {
+    ReturningPlayer();
     const ProgramRun run =
         PlayScript("nofill.txt", std::string(kWatchShopVideo) + "expect-active PanelShop\nquit\n",
                    "--ads nofill");

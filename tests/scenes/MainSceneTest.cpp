@@ -157,6 +157,7 @@ TEST_F(MainSceneTest, EveryHandItemHasExactlyOneModelInEachHand) {
 }
 
 TEST_F(MainSceneTest, SwitchingMusicOffInTheSettingsSurvivesARestart) {
+    ReturningPlayer();
     LoadMain();
     ASSERT_TRUE(world.Tap("btnSetting"));
     world.StepSeconds(0.8f);
@@ -197,6 +198,9 @@ TEST_F(MainSceneTest, TheTopBarCatchesUpAfterTheHomeIsHiddenForABattle) {
 }
 
 TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
+    // Back from the first battle: the guide no longer holds the home to the battle button.
+    data().Guideline->Save(
+        QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint::FIRST_PLAY);
     LoadMain();
     platform::Transform& rig = *ui().ContainCamera;
     for (int trip = 0; trip < 2; ++trip) {
@@ -276,6 +280,7 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 class ShopFromHome : public MainSceneTest, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(ShopFromHome, OpensTheShopOverAHiddenStageAndBringsTheStageBack) {
+    ReturningPlayer();
     LoadMain();
     ASSERT_TRUE(world.Tap(GetParam().button));
     world.StepSeconds(1.0f);

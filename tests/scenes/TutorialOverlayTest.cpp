@@ -1,5 +1,5 @@
 // The tutorial overlay in "Main": its canvas over everything the player touches, hidden until a
-// step is due, handed to the home; a step whose screen the scene does not have never shows.
+// step is due, shared by the home and the match.
 #include "scenes/TutorialOverlay.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@ namespace qf::test {
 namespace {
 
 using QuorvaneFighter::Scripts::Tutorial::TutorialController;
+using QuorvaneFighter::Scripts::Tutorial::TutorialData;
 using QuorvaneFighter::Scripts::UI::PanelHome;
 
 class TutorialInMain : public MainSceneFixture {
@@ -39,12 +40,37 @@ TEST_F(TutorialInMain, TheOverlayWaitsHiddenAboveTheHomeAndTheBattle) {
     EXPECT_EQ(home->Guideline.Get(), guide);
 }
 
-TEST_F(TutorialInMain, AFreshHomeWithoutTheBattleShowsNoStepThatNothingCouldEnd) {
+TEST_F(TutorialInMain, AFreshHomePointsAtTheBattleButtonAndTheBattleEndsTheStep) {
+    LoadMain();
+    world.StepSeconds(1.0f);
+    TutorialController* guide = Guide();
+    ASSERT_TRUE(guide->IsShown());
+    EXPECT_EQ(guide->Unmask_1->fitTarget.Get(),
+              dynamic_cast<platform::ui::RectTransform*>(
+                  &Object("CanvasHome/PanelHome/btnBattle")->transform()));
+    EXPECT_FALSE(Shown("CanvasTutorial/TutorialOverlay/Unmask_2"));
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    world.StepSeconds(TutorialController::kZoomSeconds);
+    ASSERT_TRUE(world.Tap("PanelHome/btnBattle"));
+    world.StepFrames(2);
+    EXPECT_FALSE(guide->IsShown());
+    EXPECT_TRUE(data().Guideline->IsPass(TutorialData::TutorialCheckpoint::FIRST_PLAY));
+}
+
+TEST_F(TutorialInMain, AHomeWithTheTutorialBehindShowsNoStep) {
+    CompleteTutorial();
     LoadMain();
     world.StepSeconds(2.0f);
     EXPECT_FALSE(Guide()->IsShown());
-    EXPECT_TRUE(world.Logged("the widget of step FIRST_PLAY is not in the scene"));
-    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
+// The fight reaches the same overlay through the match, for its dodge, guard and attack steps.
+TEST_F(TutorialInMain, TheMatchHoldsTheHomesGuide) {
+    LoadMain();
+    auto* match = QuorvaneFighter::Scripts::Gameplay::GameplayController::Singleton();
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->Guideline,
+              static_cast<QuorvaneFighter::Scripts::Interfaces::ITutorialGuide*>(Guide()));
 }
 
 }  // namespace
