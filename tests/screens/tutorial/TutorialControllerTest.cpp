@@ -361,6 +361,30 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key presses its control as a finger would: through the hole and after the zoom only.
+TEST_F(TutorialControllerTest, KeysReachOnlyTheControlTheStepExposes) {
+    using platform::input::Input;
+    using Key = platform::input::Key;
+    auto press = [this](Key key) {
+        Input::KeyDown(key);
+        world.StepFrames(1);
+        Input::KeyUp(key);
+        world.StepFrames(1);
+    };
+    ASSERT_TRUE(guide->ExecuteDodge());
+    world.StepFrames(2);
+    press(Key::A);
+    EXPECT_TRUE(player.calls.empty()) << "during the zoom";
+    AfterZoom();
+    press(Key::Space);
+    EXPECT_TRUE(player.calls.empty()) << "the guard is under the overlay";
+    EXPECT_TRUE(guide->IsShown());
+    press(Key::A);
+    EXPECT_THAT(player.calls, ElementsAre("OnDodgeLeft"));
+    EXPECT_TRUE(progress().IsPass(Checkpoint::DODGE));
+    EXPECT_FALSE(progress().IsPass(Checkpoint::DEFEND));
+}
+
 // A 16-character hint: the first character at once, one more every 0.03 s of real time.
 TEST_F(TutorialControllerTest, TheHintTypesInRealTimeWhileTheBattleIsFrozen) {
     ASSERT_TRUE(guide->ExecuteDefend());
