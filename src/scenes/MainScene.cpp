@@ -5,6 +5,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/RewardScreen.h"
 #include "scenes/TutorialOverlay.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
@@ -21,6 +22,13 @@ void BuildMain() {
     const HomeStandIns standIns = BuildHomeStandIns();
     const HomeCanvas home = BuildHomeCanvas(standIns);
     WireTutorial(home, battle, arena.match);
+    Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    if (home.dailyReward) {
+        platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
+        home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {
+            if (screen) screen->OpenRewardNow(std::move(rewards));
+        });
+    }
 
     // The controller wakes once its references are in place.
     platform::GameObject* holder = platform::GameObject::Create("UIController");

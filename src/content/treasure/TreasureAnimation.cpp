@@ -11,9 +11,6 @@ namespace {
 
 using namespace platform::anim;
 
-// The glow's resting size: a flat disc under the box.
-constexpr float kGlowWidth = 2.0f, kGlowHeight = 0.02f;
-
 Key Uniform(float time, float s) {
     return {time, {s, s, s}};
 }

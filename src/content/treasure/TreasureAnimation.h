@@ -15,6 +15,8 @@ inline constexpr float kTreasureIdleSeconds = 2.0f;
 inline constexpr float kTreasureOpeningSeconds = 1.0f;
 // The lid's angle while fully open, about its hinge.
 inline constexpr float kLidOpenDegrees = 105.0f;
+// The glow's resting size: a flat disc under the box, a little wider than it.
+inline constexpr float kGlowWidth = 1.7f, kGlowHeight = 0.02f;
 
 std::shared_ptr<const platform::anim::AnimatorController> TreasureController();
 

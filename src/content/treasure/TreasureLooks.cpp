@@ -34,7 +34,7 @@ constexpr std::array<Style, 3> kLootBoxStyles{{
     {0xd8323e, 0xffc83d, 0x8e1c26, 0xa77bff},
 }};
 
-constexpr float kGlowAlpha = 0.45f;
+constexpr float kGlowAlpha = 0.3f;
 
 std::uint32_t Opaque(unsigned rgb) {
     return 0xff000000u | (rgb & 0xffffffu);

@@ -52,7 +52,7 @@ TreasureModel Root(const char* name, Transform& parent, std::vector<TreasureUI> 
 
 void AddGlow(TreasureModel& model, bool shown) {
     GameObject* o = Node("Glow", model.root->transform(), {0, kFloor + 0.01f, 0});
-    o->transform().SetLocalScale({2.0f, 0.02f, 2.0f});
+    o->transform().SetLocalScale({kGlowWidth, kGlowHeight, kGlowWidth});
     auto* glow = o->AddComponent<SkinnedMeshRenderer>();
     static const MeshPtr disc = platform::render::Mesh::Cylinder(24);
     glow->mesh = disc;
@@ -84,6 +84,8 @@ TreasureModel BuildCrateModel(Transform& parent, CrateType look, TreasureModelOp
     parts.push_back(BoxPart("Body", pivot, Swatch::Body, {0, 0.38f, 0}, {0.96f, 0.76f, 0.96f}));
     parts.push_back(BoxPart("BandLow", pivot, Swatch::Band, {0, 0.14f, 0}, {1.0f, 0.1f, 1.0f}));
     parts.push_back(BoxPart("BandHigh", pivot, Swatch::Band, {0, 0.6f, 0}, {1.0f, 0.1f, 1.0f}));
+    // What shows inside when the lid is up: the jewel's light.
+    parts.push_back(BoxPart("Inside", pivot, Swatch::Jewel, {0, 0.765f, 0}, {0.84f, 0.01f, 0.84f}));
     for (int i = 0; i < 4; ++i) {
         const float x = (i % 2 == 0) ? -0.47f : 0.47f, z = (i < 2) ? -0.47f : 0.47f;
         parts.push_back(BoxPart(("Post" + std::to_string(i)).c_str(), pivot, Swatch::Trim,
@@ -114,6 +116,7 @@ TreasureModel BuildLootBoxModel(Transform& parent, LootBoxType look, TreasureMod
     for (const float x : {-0.42f, 0.42f}) {
         body.Add(cube, Placement({x, 0.3f, 0}, {0.12f, 0.6f, 0.84f}), Swatch::Band);
     }
+    body.Add(cube, Placement({0, 0.595f, 0}, {1.08f, 0.01f, 0.68f}), Swatch::Jewel);  // inside
     body.Add(cube, Placement({0, 0.46f, -0.41f}, {0.22f, 0.26f, 0.06f}), Swatch::Trim);
     body.Add(cube, Placement({0, 0.44f, -0.45f}, {0.1f, 0.12f, 0.04f}), Swatch::Jewel);
     GameObject* bodyObject = Node("Body", pivot, {0, 0, 0});

@@ -5,7 +5,7 @@
 // `animator`. The root also carries the model's TreasureSwitchable, holding every type's look
 // in option order; the model starts in the look it was built with.
 //
-//   Crate   "Crate" > "Pivot" > "Body", "BandLow", "BandHigh", "Post0".."Post3",
+//   Crate   "Crate" > "Pivot" > "Body", "BandLow", "BandHigh", "Inside", "Post0".."Post3",
 //                               "Lid" > "LidPlank", "LidBand", "Lock"
 //           "Crate" > "Glow"
 //   LootBox "LootBox" > "Pivot" > "Body" (one mesh), "Lid" > "LidShell" (one mesh)

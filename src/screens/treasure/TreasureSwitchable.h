@@ -9,8 +9,8 @@
 namespace QuorvaneFighter::Scripts::Models::UI {
 
 struct TreasureUI {
-    platform::render::MaterialPtr BoxMaterial;
-    platform::render::MaterialPtr GlowMaterial;
+    platform::render::MaterialPtr BoxMaterial{};
+    platform::render::MaterialPtr GlowMaterial{};
 };
 
 }  // namespace QuorvaneFighter::Scripts::Models::UI
