@@ -117,6 +117,8 @@ PlayerController* BuildPlayer(ArenaHalf& half, const std::vector<GameObject*>& w
     // The enemies stand a little below the eyes: at rest the aim point is on their heads, so a
     // strike without a drag lands, and the HUD's reticle is drawn there.
     rig.targetAttack->SetLocalPosition(kRestAim);
+    half.aimPoint = rig.targetAttack;
+    half.camera = rig.camera;
     rig.containCamera->gameObject().AddComponent<shake::ShakeRig>();
     auto* glitch = rig.camera->gameObject().AddComponent<FastGlitch>();
     glitch->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "combat/enemy/EnemyController.h"
 #include "content/arenas/Crowd.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -24,6 +25,8 @@ struct ArenaHalf {
     std::vector<Content::Arenas::CrowdFigure> crowd;
     platform::GameObject* arena = nullptr;  // hidden on the home screen
     platform::Transform* cameraRig = nullptr;
+    platform::Transform* aimPoint = nullptr;  // "ContainCamera/TargetAttack"
+    platform::render::Camera* camera = nullptr;
 };
 
 // Where the player stands: its camera rig rests 0.1 above this, at the fighters' eye height.

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "combat/HandController.h"
+#include "combat/weapons/MeleeWeapons.h"
+#include "combat/weapons/RangedWeapon.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
@@ -32,6 +35,25 @@ ui::Image* ControlImage(PanelGameplay& panel, HudControl which) {
     const char* name = PanelGameplay::kControlNames[static_cast<std::size_t>(which)];
     Transform* control = panel.transform().Find(std::string("PanelPlaying/ControlButtons/") + name);
     return control ? control->GetComponent<ui::Image>() : nullptr;
+}
+
+const char* AttackCaption(const Scripts::Gameplay::Weapons::WeaponController* weapon) {
+    using namespace Scripts::Gameplay::Weapons;
+    if (dynamic_cast<const RangedWeapon*>(weapon)) return "SHOOT";
+    if (dynamic_cast<const SwordController*>(weapon)) return "SLASH";
+    return "PUNCH";
+}
+
+// When the hands take up their weapons, the attack controls name what they do.
+void CaptionAttacksByWeapon(Scripts::Gameplay::HandController& hands, PanelGameplay& panel) {
+    using Side = Scripts::Gameplay::HandController::HandSide;
+    const ObjectRef<PanelGameplay> target(&panel);
+    Scripts::Gameplay::HandController* rig = &hands;
+    hands.WeaponIconSwitch = [rig, target](int) {
+        if (PanelGameplay* p = target.Get())
+            p->SetAttackCaptions(AttackCaption(rig->GetWeapon(Side::LEFT)),
+                                 AttackCaption(rig->GetWeapon(Side::RIGHT)));
+    };
 }
 
 }  // namespace
@@ -69,6 +91,9 @@ void WireBattle(const ArenaHalf& half, const BattleCanvas& hud, Scripts::UI::UIC
         panel.SetPlayer(&player);
         panel.SetEnemy(half.match->EnemyCtrl());
         panel.HandleMaps = half.maps;
+        panel.AimPoint = half.aimPoint;
+        panel.AimCamera = half.camera;
+        if (player.HandBehaviour) CaptionAttacksByWeapon(*player.HandBehaviour, panel);
     }
     player.gameObject().SetActive(true);
     half.match->gameObject().SetActive(true);

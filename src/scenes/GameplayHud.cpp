@@ -138,8 +138,8 @@ GameObject* BuildHealthBars(Transform& playing) {
     return portrait;
 }
 
-// Where the resting aim point shows on a 9:16 screen: 0.5 below the line of sight 3.2 ahead,
-// with the camera's 62 degree view (960 reference pixels from the centre to the top).
+// Where the resting aim point shows on a 9:16 screen (0.5 below the line of sight 3.2 ahead,
+// through a 62 degree view); the panel keeps it over the aim point once it has a camera.
 constexpr glm::vec2 kReticlePosition{0, -250};
 
 void BuildReticle(Transform& playing) {

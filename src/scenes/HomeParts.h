@@ -28,8 +28,8 @@ struct HomeStandIns {
     Scripts::UI::BasePanel* lootBox = nullptr;
 };
 
-// Puts the camera rig at its home pose; lights, the home stage (under the map holder) and the
-// character on it.
+// Puts the camera rig at its home pose; the home stage ("HomeStage", with its light: the screen
+// controller's map holder, hidden when the arena shows) and the character on it.
 HomeWorld BuildHomeWorld(platform::Transform& cameraRig);
 // The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
 // the daily reward, the rating prompt and the shop.

@@ -108,7 +108,7 @@ HomeWorld BuildHomeWorld(Transform& cameraRig) {
     PlaceCameraRig(cameraRig);
     world.cameraRig = &cameraRig;
     // The home's own scenery; the arena rotation's holder is part of the fight.
-    GameObject* holder = GameObject::Create("MapHolder");
+    GameObject* holder = GameObject::Create("HomeStage");
     Lights(holder->transform());
     Stage(holder->transform());
     LootChest(holder->transform());

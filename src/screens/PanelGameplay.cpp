@@ -6,6 +6,7 @@
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Layout.h"
 #include "profile/DataManager.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -101,6 +102,21 @@ void PanelGameplay::Update() {
     if (popupGameOver_) popupGameOver_->Tick();
 }
 
+// After the camera has moved for the frame (shakes included).
+void PanelGameplay::LateUpdate() {
+    platform::Transform* aim = AimPoint.Get();
+    platform::render::Camera* camera = AimCamera.Get();
+    platform::Transform* target = _icTarget.Get();
+    auto* rect = target ? dynamic_cast<platform::ui::RectTransform*>(target) : nullptr;
+    auto* parent = rect && rect->Parent()
+                       ? dynamic_cast<platform::ui::RectTransform*>(rect->Parent())
+                       : nullptr;
+    if (!aim || !camera || !parent) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(aim->Position());
+    if (screen.z <= 0.0f) return;  // behind the camera: keep the last place
+    rect->SetAnchoredPosition(platform::ui::ScreenToLocal(*parent, glm::vec2(screen)));
+}
+
 // A flash cut off by the panel going away would otherwise leave its image on, and an image
 // left on means every later hit is taken for an overlap and never flashes.
 void PanelGameplay::OnDisable() {
@@ -116,6 +132,18 @@ void PanelGameplay::SetBulletAmount(int amount) {
     if (!text) return;
     if (!text->gameObject().ActiveSelf()) text->gameObject().SetActive(true);
     text->SetText(std::to_string(amount));
+}
+
+void PanelGameplay::SetAttackCaptions(const std::string& left, const std::string& right) {
+    const auto set = [this](HudControl which, const std::string& caption) {
+        const std::string path = std::string("PanelPlaying/ControlButtons/") +
+                                 kControlNames[static_cast<std::size_t>(which)] + "/txtCaption";
+        if (platform::Transform* t = transform().Find(path)) {
+            if (auto* text = t->GetComponent<platform::ui::Text>()) text->SetText(caption);
+        }
+    };
+    set(HudControl::AttackLeft, left);
+    set(HudControl::AttackRight, right);
 }
 
 void PanelGameplay::DeactivateAmount() {

@@ -3,6 +3,7 @@
 // health bars, the red damage flash, the enemy's portrait, and the two result popups inside it.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/IEnemyControl.h"
@@ -11,6 +12,7 @@
 #include "combat/IPlayerInput.h"
 #include "framework/tweens/AnimationCurve.h"
 #include "platform/core/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,12 +58,20 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     // Hides the fight widgets but leaves the panel (and the popups in it) active.
     void OnlyFadeOut();
 
+    // The attack controls' captions say what each hand's weapon does ("PUNCH", "SHOOT", ...).
+    void SetAttackCaptions(const std::string& left, const std::string& right);
+
     // Wiring: the fighters and the arena rotation; each may stay unset.
     void SetPlayer(Interfaces::IPlayerInput* player) { player_ = player; }
     void SetEnemy(Interfaces::IEnemyControl* enemy) { enemy_ = enemy; }
     Interfaces::IPlayerInput* Player() const { return player_; }
     Interfaces::IEnemyControl* Enemy() const { return enemy_; }
     Interfaces::IMapControl* HandleMaps = nullptr;
+
+    // Where the player's strikes go, seen through the fight's camera: the reticle is kept over
+    // it, on any screen shape. Unset, the reticle stays where the scene put it.
+    platform::ObjectRef<platform::Transform> AimPoint;
+    platform::ObjectRef<platform::render::Camera> AimCamera;
 
     // One portrait per entry of the battle's enemy list.
     std::vector<platform::render::SpritePtr> IconEnemies;
@@ -87,6 +97,7 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
   private:

@@ -2,44 +2,23 @@
 // profile read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRunner.h"
 #include "platform/prefs/PreferenceStore.h"
 
+namespace qf::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
 ProgramRun Execute(const std::string& program, const std::string& args) {
-    const std::string command = "ALSOFT_DRIVERS=null " + program + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return RunProgram(program, args + " 2>&1");
 }
 
-class HomeProgram : public ::testing::Test {
+class HomeProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-home-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    HomeProgram() : ProgramFolderTest("qf-home-") {}
 
     ProgramRun PlayScript(const std::string& name, const std::string& lines,
                           const std::string& extraArgs = "") {
@@ -64,8 +43,6 @@ class HomeProgram : public ::testing::Test {
                        "--data-dir " + (dir_ / "data").string() + " --dump-profile")
             .output;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
@@ -173,3 +150,4 @@ TEST_F(HomeProgram, WithoutFillTheShopsVideoShowsNothing) {
 }
 
 }  // namespace
+}  // namespace qf::test

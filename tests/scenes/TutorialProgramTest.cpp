@@ -3,43 +3,22 @@
 // exposed control is pressed; the progress read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
 ProgramRun Execute(const std::string& args) {
-    const std::string command =
-        std::string("ALSOFT_DRIVERS=null ") + QF_PROGRAM_PATH + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
 }
 
-class TutorialProgram : public ::testing::Test {
+class TutorialProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-tutorial-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    TutorialProgram() : ProgramFolderTest("qf-tutorial-") {}
 
     ProgramRun PlayScript(const std::string& lines) {
         const std::filesystem::path script = dir_ / "script.txt";
@@ -53,8 +32,6 @@ class TutorialProgram : public ::testing::Test {
         const std::size_t at = dump.find("{\"key\":\"" + key + "\"");
         return at == std::string::npos ? "" : dump.substr(at, dump.find('\n', at) - at);
     }
-
-    std::filesystem::path dir_;
 };
 
 // Each step waits for the zoom of its holes (0.75 s) before its control is pressed.
@@ -95,3 +72,4 @@ TEST_F(TutorialProgram, AFreshProfileIsGuidedIntoAndThroughTheFirstBattlesSteps)
 }
 
 }  // namespace
+}  // namespace qf::test
