@@ -3,6 +3,9 @@
 // renderer; it lives as long as the case runs.
 #include <SDL.h>
 
+#include "platform/app/Viewport.h"
+#include "platform/render/Renderer.h"
+
 namespace qf::bench {
 
 struct GlWindow {
@@ -34,5 +37,12 @@ struct GlWindow {
 
     bool Ok() const { return context != nullptr; }
 };
+
+// The drawable's game viewport, as the windowed runner fits it.
+inline platform::render::Viewport GameViewport(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return platform::app::FitViewport(width, height);
+}
 
 }  // namespace qf::bench

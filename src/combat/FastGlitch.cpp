@@ -2,12 +2,20 @@
 
 #include <cmath>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 namespace {
 float Frac(float x) {
     return x - std::floor(x);
 }
+
+// Strong enough to read as a hit at a glance, short of hiding the enemy.
+constexpr float kChromatic = 1.0f;
+constexpr float kFrame = 0.5f;
+constexpr float kPixel = 0.6f;
 }  // namespace
 
 FastGlitch::Frame FastGlitch::Evaluate(float time) {
@@ -54,4 +62,48 @@ void FastGlitch::Apply(float time) {
 
 void FastGlitch::LateUpdate() {
     Apply(platform::Time::RealtimeSinceStartup());
+}
+
+std::shared_ptr<platform::render::Material> FastGlitch::NewMaterial() {
+    return std::make_shared<platform::render::Material>(platform::render::ShaderKind::PostProcess);
+}
+
+FastGlitch* FastGlitch::AddTo(platform::render::Camera& camera) {
+    auto* glitch = camera.GetComponent<FastGlitch>();
+    if (!glitch) {
+        glitch = camera.gameObject().AddComponent<FastGlitch>();
+        glitch->SetEnabled(false);
+    }
+    if (!glitch->material) glitch->material = NewMaterial();
+    // Strengths the scene already chose stay.
+    if (glitch->ChromaticGlitch == 0.0f && glitch->FrameGlitch == 0.0f &&
+        glitch->PixelGlitch == 0.0f) {
+        glitch->ChromaticGlitch = kChromatic;
+        glitch->FrameGlitch = kFrame;
+        glitch->PixelGlitch = kPixel;
+    }
+    return glitch;
+}
+
+platform::render::Camera* FastGlitch::Camera() const {
+    return GetComponent<platform::render::Camera>();
+}
+
+void FastGlitch::OnEnable() {
+    if (!material) return;
+    platform::render::Camera* camera = Camera();
+    if (!camera) {
+        platform::Debug::LogWarning("The glitch on '" + Name() +
+                                    "' has no camera beside it; it shows nothing");
+        return;
+    }
+    // The values are in before the first frame it draws.
+    Apply(platform::Time::RealtimeSinceStartup());
+    camera->postMaterial = material;
+}
+
+void FastGlitch::OnDisable() {
+    platform::render::Camera* camera = Camera();
+    // Another effect may have taken the camera's pass since; that one stays.
+    if (camera && material && camera->postMaterial == material) camera->postMaterial = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The hurt effect on the camera: while enabled, every rendered frame is copied through the
-// glitch material, whose chromatic split, frame jitter and pixel shift follow the time.
+// The hurt effect on the camera: while enabled, the camera draws into the renderer's post pass
+// and every frame is copied through the glitch material, whose chromatic split, frame jitter and
+// pixel shift follow the time. Disabled, the camera draws straight to the screen again.
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+
+namespace platform::render {
+class Camera;
+}
 
 class FastGlitch : public platform::Component {
   public:
@@ -42,5 +47,18 @@ class FastGlitch : public platform::Component {
     // Writes the values of `time` into the material.
     void Apply(float time);
 
+    // A post-process material for the glitch.
+    static std::shared_ptr<platform::render::Material> NewMaterial();
+    // The glitch on `camera`'s object, added disabled (a hit switches it on) unless it is there,
+    // with a material and, where none is set, the game's strengths.
+    static FastGlitch* AddTo(platform::render::Camera& camera);
+
     void LateUpdate() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    platform::render::Camera* Camera() const;
 };

@@ -11,6 +11,7 @@
 #include "combat/weapons/MeleeWeapons.h"
 #include "combat/weapons/RangedWeapon.h"
 #include "content/arenas/Arenas.h"
+#include "content/arenas/BattleDressing.h"
 #include "content/fighters/EnemyLooks.h"
 #include "content/fighters/EnemyRig.h"
 #include "content/fighters/FighterContract.h"
@@ -185,7 +186,6 @@ ArenaHalf BuildArenaHalf() {
     half.arena = GameObject::Create("Arena");
     Transform& arena = half.arena->transform();
     half.maps = BuildMaps(arena);
-    half.crowd = Content::Arenas::BuildCrowd(&arena);
 
     Transform& templates = GameObject::Create("Templates", &arena)->transform();
     GameObject* spark =
@@ -202,6 +202,7 @@ ArenaHalf BuildArenaHalf() {
     half.match->PlayerCtrl = half.player;
     half.match->Enemies = half.enemies;
     half.match->ContainCamera = half.cameraRig;
+    half.crowd = Content::Arenas::DressBattle(*half.match, *half.player, &arena).crowd;
     return half;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/CrateRow.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/Popups.h"
@@ -189,21 +190,6 @@ void Buttons(Transform& panel, const HomeStandIns& standIns) {
     badge->SetActive(false);
 }
 
-// The crate row's place: four empty slots until the crate screens fill it.
-void CrateRow(Transform& panel, PanelHome& home) {
-    GameObject* row = Widget("PanelCrate", panel, {0.5f, 0}, {0, 0}, {1080, 330}, {0.5f, 0});
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = fmt::format("Slot_{}", i + 1);
-        const float x = (static_cast<float>(i) - 1.5f) * 250.0f;
-        GameObject* slot =
-            Widget(name.c_str(), row->transform(), {0.5f, 0.5f}, {x, 10}, {230, 250}, {0.5f, 0.5f});
-        AddImage(*slot, Content::HomeArt::EmptySlot());
-        AddText(*slot, "txtEmpty", "EMPTY", 40, Palette::kTextSoft);
-    }
-    row->SetActive(false);
-    home.CrateController = &RectOf(*row);
-}
-
 // The upgrade button pulls the camera back and opens the inventory; its way home brings the
 // camera close again.
 void OpenInventoryFromUpgrade(Transform& canvas) {
@@ -251,7 +237,7 @@ HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     auto* home = panelObject->AddComponent<PanelHome>();
     StageTrack(panelObject->transform(), *home);
     Buttons(panelObject->transform(), standIns);
-    CrateRow(panelObject->transform(), *home);
+    home->CrateController = BuildCrateRow(panelObject->transform(), *canvasObject);
     result.panelHome = home;
 
     TopBar(canvas);
@@ -263,6 +249,8 @@ HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     result.rate = PartOf<Scripts::UI::PopupRateUs>(canvas, kPopupRateName);
     result.shop = PartOf<Scripts::UI::PanelShop>(canvas, kPanelShopName);
     OpenShopFromButtons(canvas, result.shop);
+    BuildCratePopup(canvas, *home->CrateController,
+                    PartOf<Scripts::UI::PopupNotEnough>(canvas, kShortagePopupName));
     return result;
 }
 

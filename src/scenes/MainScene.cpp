@@ -23,6 +23,7 @@ void BuildMain() {
     const HomeCanvas home = BuildHomeCanvas(standIns);
     WireTutorial(home, battle, arena.match);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    home.panelHome->CrateController->Rewarded = rewarded;
     if (home.dailyReward) {
         platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
         home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {

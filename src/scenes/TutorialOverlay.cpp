@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoleMask.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/CrateRow.h"
 #include "scenes/SceneParts.h"
 
 namespace QuorvaneFighter::Scenes {
@@ -89,8 +90,18 @@ TutorialController* WireTutorial(const HomeCanvas& home, const BattleCanvas& bat
     if (match && home.panelHome) targets.battle = Control(home.panelHome->transform(), "btnBattle");
     if (match && battle.panel) FindBattleTargets(battle.panel->transform(), targets);
     targets.gameplayRaycaster = battle.raycaster;
+    Scripts::UI::PanelCrate* row = home.panelHome ? home.panelHome->CrateController : nullptr;
+    if (row && !row->SlotCrates.empty() && row->SlotCrates.front())
+        targets.slotCrate = &RectOf(row->SlotCrates.front()->gameObject());
+    Transform* popupObject = home.canvas ? home.canvas->transform().Find(kCratePopupName) : nullptr;
+    auto* popup = popupObject ? popupObject->GetComponent<Scripts::UI::PopupCrate>() : nullptr;
+    if (popup && popup->BtnUnlock) targets.unlockCrate = &RectOf(popup->BtnUnlock->gameObject());
+    if (popup && popup->BtnOpen) targets.openCrate = &RectOf(popup->BtnOpen->gameObject());
+
     TutorialController* guide = BuildTutorialOverlay(targets);
     if (home.panelHome) home.panelHome->Guideline = guide;
+    if (row) row->Guideline = guide;
+    if (popup) popup->Guideline = guide;
     if (match) match->Guideline = guide;
     return guide;
 }

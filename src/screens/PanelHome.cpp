@@ -18,10 +18,6 @@ namespace {
 using BaseFeatures::AnimationExtensions;
 using BaseFeatures::TransformExtensions;
 
-// Where the crate row waits below the screen while the panel is closed.
-constexpr glm::vec2 kCrateRowHidden{0, -420};
-constexpr glm::vec2 kCrateRowShown{0, 0};
-
 platform::ui::Button* FindButton(platform::Transform& root, const char* name) {
     return TransformExtensions::FindDeepChilds<platform::ui::Button>(&root, name);
 }
@@ -58,16 +54,7 @@ void PanelHome::Start() {
     if (!CrateController) return;
     // The row wakes after the panel's first slide began without it, so it slides in on its own.
     CrateController->gameObject().SetActive(true);
-    SlideCrateRow(kCrateRowHidden, kCrateRowShown, FADE_IN_DURATION());
-}
-
-void PanelHome::SlideCrateRow(glm::vec2 from, glm::vec2 to, float duration) {
-    if (!CrateController || !CrateController->gameObject().ActiveInHierarchy()) return;
-    AnimationExtensions::DOKill(*CrateController);
-    CrateController->SetAnchoredPosition(from);
-    AnimationExtensions::DOAnchoredMove(*CrateController, {from, 0}, {to, 0})
-        ->SetDuration(duration)
-        .Play();
+    CrateController->FadeIn(FADE_IN_DURATION());
 }
 
 void PanelHome::OnEnable() {
@@ -140,7 +127,7 @@ void PanelHome::FadeIn(std::function<void()> onCompleted) {
         move->Play();
     }
     if (!RectOf(_btnUpgrade) && onCompleted) onCompleted();
-    SlideCrateRow(kCrateRowHidden, kCrateRowShown, d);
+    if (CrateController) CrateController->FadeIn(d);
 }
 
 void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
@@ -155,19 +142,15 @@ void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted
         move->Play();
     }
     if (!RectOf(_btnUpgrade) && onCompleted) onCompleted();
-    SlideCrateRow(kCrateRowShown, kCrateRowHidden, fadeOutDuration);
+    if (CrateController) CrateController->FadeOut(fadeOutDuration, nullptr);
 }
 
-// The first-play step over the battle button; once it is passed, the hand-off to the first crate
-// or the first loot box.
+// The first-play step over the battle button; once it is passed, the crate row's hand-off to the
+// first crate or the first loot box.
 void PanelHome::GuideStep() {
     Tutorial::TutorialController* guide = Guideline.Get();
-    if (!guide || guide->Execute()) return;
-    const DataManager* data = DataManager::Singleton();
-    const bool firstSlotHoldsCrate =
-        data && !data->DataCrates.empty() &&
-        data->DataCrates.front().Type != Definition::Enums::CrateType::NONE;
-    guide->GuideHomeReturn(firstSlotHoldsCrate);
+    if (guide && guide->Execute()) return;
+    if (CrateController) CrateController->FadeInCompleted();
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

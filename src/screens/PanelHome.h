@@ -11,14 +11,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/BasePanel.h"
+#include "screens/crates/PanelCrate.h"
 #include "screens/tutorial/TutorialController.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
 class PanelHome : public BasePanel {
   public:
-    // The crate slot row. Until the crate screens exist it is the row's empty frame.
-    platform::ui::RectTransform* CrateController = nullptr;
+    PanelCrate* CrateController = nullptr;
     platform::ui::RectTransform* StageProcess = nullptr;
     std::vector<platform::ui::Image*> StageIcons;
     platform::ui::RectTransform* CurrentStage = nullptr;
@@ -58,7 +58,6 @@ class PanelHome : public BasePanel {
     };
     std::vector<Slide> Slides() const;
     void GuideStep();
-    void SlideCrateRow(glm::vec2 from, glm::vec2 to, float duration);
 
     platform::ui::Button* _btnBattle = nullptr;
     platform::ui::Button* _btnUpgrade = nullptr;

@@ -7,8 +7,6 @@
 
 #include "framework/extensions/ButtonExtensions.h"
 #include "framework/extensions/TransformExtensions.h"
-#include "framework/tweens/AnimationExtensions.h"
-#include "framework/tweens/PresetCurves.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/StoreLink.h"
 #include "platform/ui/Button.h"
@@ -17,8 +15,6 @@
 
 namespace QuorvaneFighter::Scripts::UI {
 
-using BaseFeatures::AnimationExtensions;
-using BaseFeatures::PresetCurves;
 using BaseFeatures::TransformExtensions;
 using BaseFeatures::Utilities::BasePrefs;
 
@@ -83,21 +79,7 @@ void PopupRateUs::FadeIn(std::function<void()> onCompleted) {
 
 void PopupRateUs::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {
     // A zero-length fade is the submit's "hide at once".
-    if (fadeOutDuration <= 0) {
-        _group->SetAlpha(0);
-        if (onCompleted) onCompleted();
-        return;
-    }
-    AnimationExtensions::DOCrossAlpha(*_group, 1, 0)
-        ->SetDuration(fadeOutDuration)
-        .OnComplete(std::move(onCompleted))
-        .Play();
-    if (_container) {
-        AnimationExtensions::DOScale(*_container, glm::vec3(1), glm::vec3(0))
-            ->SetDuration(fadeOutDuration)
-            .SetCurve(PresetCurves::InBounce())
-            .Play();
-    }
+    PopOut(*_group, _container, fadeOutDuration, 0, std::move(onCompleted));
 }
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -5,6 +5,7 @@
 
 #include "combat/FastGlitch.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
@@ -53,6 +54,61 @@ TEST(FastGlitch, ThePixelPatternChangesTwelveTimesASecond) {
     const glm::vec4 first = glitch.Evaluate(1.0f).pixel;
     EXPECT_EQ(glitch.Evaluate(1.08f).pixel, first) << "same twelfth of a second";
     EXPECT_NE(glitch.Evaluate(1.09f).pixel, first);
+}
+
+class FastGlitchOnCamera : public testing::Test {
+  protected:
+    HeadlessWorld world;
+    platform::render::Camera* camera =
+        platform::GameObject::Create("Camera")->AddComponent<platform::render::Camera>();
+    FastGlitch* glitch = FastGlitch::AddTo(*camera);
+};
+
+TEST_F(FastGlitchOnCamera, StartsSwitchedOffSoTheCameraDrawsStraightToTheScreen) {
+    world.StepFrames(2);
+    EXPECT_FALSE(glitch->Enabled());
+    EXPECT_EQ(camera->postMaterial, nullptr);
+    ASSERT_NE(glitch->material, nullptr);
+    EXPECT_EQ(glitch->material->Shader(), platform::render::ShaderKind::PostProcess);
+}
+
+TEST_F(FastGlitchOnCamera, RoutesTheCameraThroughItsMaterialOnlyWhileEnabled) {
+    glitch->SetEnabled(true);
+    EXPECT_EQ(camera->postMaterial, glitch->material);
+    EXPECT_TRUE(glitch->material->IsKeywordEnabled("FRAME")) << "its values are in at once";
+    world.StepFrames(3);
+    EXPECT_EQ(camera->postMaterial, glitch->material);
+    glitch->SetEnabled(false);
+    EXPECT_EQ(camera->postMaterial, nullptr);
+}
+
+TEST_F(FastGlitchOnCamera, SwitchingOffLeavesAnotherEffectOnTheCamera) {
+    glitch->SetEnabled(true);
+    auto grade =
+        std::make_shared<platform::render::Material>(platform::render::ShaderKind::PostProcess);
+    camera->postMaterial = grade;
+    glitch->SetEnabled(false);
+    EXPECT_EQ(camera->postMaterial, grade);
+}
+
+TEST_F(FastGlitchOnCamera, AddingAgainKeepsTheOneThereAndItsStrengths) {
+    glitch->PixelGlitch = 2.0f;
+    glitch->ChromaticGlitch = 0.0f;
+    glitch->FrameGlitch = 0.0f;
+    const auto material = glitch->material;
+    EXPECT_EQ(FastGlitch::AddTo(*camera), glitch);
+    EXPECT_EQ(glitch->material, material);
+    EXPECT_EQ(glitch->PixelGlitch, 2.0f);
+    EXPECT_EQ(glitch->ChromaticGlitch, 0.0f) << "a kind the scene switched off stays off";
+}
+
+TEST(FastGlitch, WithoutACameraBesideItSaysSoAndShowsNothing) {
+    HeadlessWorld world;
+    auto* glitch = platform::GameObject::Create("Rig")->AddComponent<FastGlitch>();
+    glitch->SetEnabled(false);
+    glitch->material = FastGlitch::NewMaterial();
+    glitch->SetEnabled(true);
+    EXPECT_EQ(world.CountLogged("no camera beside it"), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ProgramRunner.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "SeededProfile.h"
 
 namespace qf::test {
 namespace {
@@ -28,16 +28,7 @@ class HomeProgram : public ProgramFolderTest {
                                             " --quit-after 60 --script " + script.string() + " " +
                                             extraArgs);
     }
-    // A player back from the first battle and the first loot box, with no crate yet: neither the
-    // guide nor a popup stands over the home.
-    void ReturningPlayer() {
-        std::filesystem::create_directories(dir_ / "data");
-        platform::prefs::PreferenceStore store;
-        ASSERT_TRUE(store.Open(dir_ / "data"));
-        store.SetString("pref_tutorial", "[0,1,2,3,6]");
-        ASSERT_TRUE(store.Save());
-        store.Close();
-    }
+    void ReturningPlayer() { SeedReturningPlayer(dir_ / "data", kPastTheFirstLootBox); }
     std::string DumpProfile() {
         return Execute(QF_PROGRAM_PATH,
                        "--data-dir " + (dir_ / "data").string() + " --dump-profile")

@@ -73,5 +73,48 @@ TEST_F(TutorialInMain, TheMatchHoldsTheHomesGuide) {
               static_cast<QuorvaneFighter::Scripts::Interfaces::ITutorialGuide*>(Guide()));
 }
 
+// Back from the first battle with its crate in the first slot: the guide leads to the slot, the
+// popup's unlock button and, without waiting for the timer, its open button.
+TEST_F(TutorialInMain, TheFirstCrateIsUnlockedAndOpenedUnderTheGuide) {
+    using Checkpoint = TutorialData::TutorialCheckpoint;
+    for (Checkpoint c :
+         {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK})
+        data().Guideline->Save(c);
+    data().DataCrates[0].Type = QuorvaneFighter::Scripts::Definition::Enums::CrateType::BASIC;
+    data().SaveCrate();
+    LoadMain();
+    world.StepSeconds(1.0f);
+    TutorialController* guide = Guide();
+    auto pointsAt = [guide, this](const char* path) {
+        return guide->IsShown() &&
+               guide->Unmask_1->fitTarget.Get() ==
+                   dynamic_cast<platform::ui::RectTransform*>(&Object(path)->transform());
+    };
+    ASSERT_TRUE(pointsAt("CanvasHome/PanelHome/PanelCrate/SlotContainer/Slot_1"));
+
+    ASSERT_TRUE(world.Tap("PanelCrate/SlotContainer/Slot_1"));
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(guide->IsShown()) << "the popup opens with the overlay down";
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(pointsAt("CanvasHome/PopupCrate/RootContainer/BtnUnlock"));
+    world.StepSeconds(TutorialController::kZoomSeconds);
+
+    ASSERT_TRUE(world.Tap("PopupCrate/RootContainer/BtnUnlock"));
+    world.StepFrames(1);
+    EXPECT_TRUE(data().Guideline->IsPass(Checkpoint::UNLOCK_CRATE));
+    EXPECT_TRUE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
+    EXPECT_FALSE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpenImmediate"))
+        << "the free open takes the place of the paid one";
+    ASSERT_TRUE(pointsAt("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
+    world.StepSeconds(TutorialController::kZoomSeconds + 0.1f);
+
+    ASSERT_TRUE(world.Tap("PopupCrate/RootContainer/BtnOpen"));
+    world.StepFrames(2);
+    EXPECT_FALSE(guide->IsShown());
+    EXPECT_EQ(store().GetString("pref_tutorial"), "[0,1,2,3,4,5]");
+    EXPECT_EQ(data().DataCrates[0].Type,
+              QuorvaneFighter::Scripts::Definition::Enums::CrateType::NONE);
+}
+
 }  // namespace
 }  // namespace qf::test

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh profile (the synthetic item table) and the home canvas with the popups built under it,
 // all inactive; tweens run on the world's fixed step.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,17 @@ class PopupsFixture : public ProfileFixture {
     }
 
     // Boots the profile, then builds the home canvas with the inventory's part (which brings the
-    // shortage popup) and the popups.
-    void BuildHome() {
+    // shortage popup) and the popups; `more` adds to the canvas after them.
+    void BuildHome(std::function<void()> more = nullptr) {
         Boot();
-        world.BuildScene("Home", [this] {
+        world.BuildScene("Home", [this, more] {
             platform::GameObject* root = platform::ui::NewUiObject("CanvasHome", nullptr);
             root->AddComponent<platform::ui::Canvas>();
             root->AddComponent<platform::ui::GraphicRaycaster>();
             canvas = &root->transform();
             QuorvaneFighter::Scenes::BuildInventory(*canvas);
             QuorvaneFighter::Scenes::BuildHomePopups(*canvas);
+            if (more) more();
         });
     }
 

@@ -10,11 +10,17 @@
 #include "content/fighters/FighterParts.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace QuorvaneFighter::Content::Arenas {
 
+using Fighters::GlowPart;
+using Fighters::Node;
+using Fighters::Part;
 using Fighters::PartKit;
 using Fighters::Shape;
+using platform::GameObject;
+using platform::Transform;
 
 struct Atmosphere {
     unsigned skyTop = 0x0b0e22;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/arenas/ArenaKit.h"
 #include "content/arenas/ArenaMaps.h"
+#include "content/arenas/StaticBatch.h"
 #include "platform/core/Log.h"
 
 namespace QuorvaneFighter::Content::Arenas {
@@ -17,19 +19,37 @@ const std::array<ArenaInfo, kArenaCount>& ArenaInfos() {
     return infos;
 }
 
+platform::GameObject* NewArenaMap(ArenaIndex index, platform::Transform* parent) {
+    // Sky top, middle and horizon, ambient, fog; key light colour, intensity and direction; the
+    // fog's start and end.
+    static const std::array<Atmosphere, kArenaCount> atmospheres{{
+        {0x070a1c, 0x1d2456, 0x8a3f7a, 0x56609a, 0x2c2652, 0xffd9a8, 1.1f, {48, -35, 0}, 12, 140},
+        {0x0c0620, 0x2a1050, 0xc2357a, 0x5a4a9a, 0x301a4a, 0xffc9a0, 1.0f, {52, 25, 0}, 12, 140},
+        {0x1a2460, 0x5a3f8a, 0xff9a4a, 0x6a6a9a, 0x5a3a5a, 0xffc48a, 1.15f, {30, -50, 0}, 12, 140},
+    }};
+    const auto i = static_cast<std::size_t>(index);
+    return NewMap("Map_" + std::string(ArenaInfos()[i].name), parent, atmospheres[i]);
+}
+
 platform::GameObject* BuildArena(int index, platform::Transform* parent) {
+    platform::GameObject* map = nullptr;
     switch (index) {
         case 0:
-            return BuildRooftop(parent);
+            map = BuildRooftop(parent);
+            break;
         case 1:
-            return BuildNeonStreet(parent);
+            map = BuildNeonStreet(parent);
+            break;
         case 2:
-            return BuildTempleCourt(parent);
+            map = BuildTempleCourt(parent);
+            break;
         default:
             platform::Debug::LogError("Arena " + std::to_string(index) + " does not exist (0 to " +
                                       std::to_string(kArenaCount - 1) + ")");
             return nullptr;
     }
+    MergeStaticParts(*map);
+    return map;
 }
 
 }  // namespace QuorvaneFighter::Content::Arenas

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/arenas/ArenaKit.h"
+#include "content/arenas/StaticBatch.h"
+#include "content/arenas/StickmanController.h"
 #include "content/fighters/PoseClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
@@ -11,16 +13,18 @@ namespace QuorvaneFighter::Content::Arenas {
 namespace {
 
 using namespace platform;
+using Fighters::GlowPart;
 using Fighters::Node;
 using Fighters::Part;
 using Fighters::PoseKey;
 using Fighters::RigLayout;
 using Fighters::RigPose;
 
+constexpr const char* kIdle = "StickmanIdle";
 constexpr unsigned kShirts[] = {0xffc83d, 0x39d5ff, 0xa77bff, 0xff4d5e, 0x7cfc00, 0xffffff};
 
 GameObject* Stickman(PartKit& kit, Transform* crowd, int i, glm::vec3 at) {
-    GameObject* f = Node("Stickman_" + std::to_string(i + 1), crowd, at, {0, 180, 0});
+    GameObject* f = Node("Stickman_" + std::to_string(i + 1), crowd, at);
     Transform* body = &Node("Body", &f->transform(), {0, 0.62f, 0})->transform();
     const unsigned shirt = kShirts[i % 6];
     const unsigned limbs = 0x1b1f3b;
@@ -42,6 +46,28 @@ GameObject* Stickman(PartKit& kit, Transform* crowd, int i, glm::vec3 at) {
         Part(kit, "Shoe", leg, Shape::Box, {0, -0.6f, 0.04f}, {0.09f, 0.05f, 0.16f}, shirt);
     }
     return f;
+}
+
+// The crowd's own stand: a two-step platform from the floor of any arena, between the ring and
+// whatever the arena puts behind it, wide enough to keep clear of its lamps and walls. Its top is a
+// hair above y = 0, so a street's asphalt never shows through.
+constexpr float kStandHalfWidth = 4.3f;
+constexpr float kFrontStepTop = 0.01f;
+constexpr float kBackStepTop = 0.36f;
+constexpr float kStandBottom = -0.7f;
+
+void CrowdStand(PartKit& kit, Transform* crowd) {
+    // Crowd space: -z is away from the ring. Front step from 5.3 to 7.4 behind the ring's centre
+    // line, back step to 9.1.
+    const auto step = [&](const char* name, float near, float far, float top, unsigned rgb) {
+        const float depth = far - near;
+        Part(kit, name, crowd, Shape::Box, {0, (top + kStandBottom) * 0.5f, -(near + depth * 0.5f)},
+             {2.0f * kStandHalfWidth, top - kStandBottom, depth}, rgb);
+        GlowPart(kit, "Trim", crowd, Shape::Box, {0, top, -(near + 0.04f)},
+                 {2.0f * kStandHalfWidth, 0.03f, 0.08f}, 0xffc83d);
+    };
+    step("StandFront", 5.3f, 7.4f, kFrontStepTop, 0x2a2f55);
+    step("StandBack", 7.4f, 9.1f, kBackStepTop, 0x1f2448);
 }
 
 const RigLayout& Layout() {
@@ -97,9 +123,13 @@ platform::anim::ControllerDefinition StickmanDefinition() {
     const auto add = [&states](platform::anim::Clip clip) {
         states.push_back({.name = clip.name, .clip = std::move(clip)});
     };
-    add(Loop(
-        "StickmanIdle",
-        {{0, stand}, {0.8f, With(stand, {{kHead, {6, 0, 0}}}, {0, -0.02f, 0})}, {1.6f, stand}}));
+    // Cheering: one fist and then the other punched at the sky, bobbing on the toes.
+    const RigPose cheerL = With(
+        stand, {{kArmL, {-10, 0, -150}}, {kArmR, {0, 0, 30}}, {kHead, {-8, 0, 4}}}, {0, 0.05f, 0});
+    const RigPose cheerR = With(
+        stand, {{kArmL, {0, 0, -30}}, {kArmR, {-10, 0, 150}}, {kHead, {-8, 0, -4}}}, {0, 0.05f, 0});
+    const RigPose dip = With(stand, {{kArmL, {0, 0, -70}}, {kArmR, {0, 0, 70}}}, {0, -0.03f, 0});
+    add(Loop(kIdle, {{0, dip}, {0.3f, cheerL}, {0.6f, dip}, {0.9f, cheerR}, {1.2f, dip}}));
     // Hands over the head, knees knocking.
     const RigPose cower = With(stand,
                                {{kArmL, {0, 0, -160}},
@@ -158,30 +188,40 @@ platform::anim::ControllerDefinition StickmanDefinition() {
     const RigPose mill2 =
         With(stand, {{kBody, {0, 30, 0}}, {kArmL, {-360, 0, -90}}, {kArmR, {360, 0, 90}}});
     add(Loop("StickmanSillyDance2", {{0, mill0}, {0.6f, mill1}, {1.2f, mill2}}));
-    return {.name = "Stickman",
-            .layers = {{.defaultState = "StickmanIdle", .states = std::move(states)}}};
+    return {.name = "Stickman", .layers = {{.defaultState = kIdle, .states = std::move(states)}}};
 }
 
-const std::shared_ptr<const platform::anim::AnimatorController>& StickmanController() {
+const std::shared_ptr<const platform::anim::AnimatorController>& StickmanAnimatorController() {
     static const auto controller = platform::anim::AnimatorController::Build(StickmanDefinition());
     return controller;
 }
 
 std::vector<CrowdFigure> BuildCrowd(Transform* parent) {
     PartKit kit;
-    GameObject* crowd = Node("Crowd", parent, glm::vec3(0));
+    // Turned to face the ring: the figures' own +z points at the fight.
+    GameObject* crowd = Node("Crowd", parent, glm::vec3(0), {0, 180, 0});
+    CrowdStand(kit, &crowd->transform());
     std::vector<CrowdFigure> figures;
     for (int i = 0; i < kCrowdSize; ++i) {
-        // Two loose rows behind the ring, the back row raised as if on a step.
+        // Two loose rows, the back one on the upper step.
         const int row = i % 2;
-        const float x = -6.0f + 12.0f * (static_cast<float>(i) + 0.5f) / kCrowdSize +
-                        0.4f * (Noise(71, i) - 0.5f);
-        const glm::vec3 at{x, row * 0.35f, 6.6f + row * 1.3f + 0.5f * Noise(72, i)};
+        const float x =
+            -kStandHalfWidth + 0.2f +
+            (2.0f * kStandHalfWidth - 0.4f) * (static_cast<float>(i) + 0.5f) / kCrowdSize +
+            0.3f * (Noise(71, i) - 0.5f);
+        const glm::vec3 at{x, row == 0 ? kFrontStepTop : kBackStepTop,
+                           -(6.6f + row * 1.3f + 0.5f * Noise(72, i))};
         GameObject* f = Stickman(kit, &crowd->transform(), i, at);
         auto* animator = f->AddComponent<platform::anim::Animator>();
-        animator->SetController(StickmanController());
-        figures.push_back({f, animator});
+        animator->SetController(StickmanAnimatorController());
+        // Each figure keeps its own beat, so the crowd never moves as one.
+        animator->SetSpeed(0.85f + 0.3f * Noise(73, i));
+        animator->Play(kIdle, 0, Noise(74, i));
+        auto* controller = f->AddComponent<Scripts::Gameplay::StickmanController>();
+        figures.push_back({f, animator, controller});
     }
+    // The stand's steps and trims; the figures move, so they keep their own draws.
+    MergeStaticParts(*crowd);
     return figures;
 }
 

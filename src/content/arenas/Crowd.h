@@ -1,7 +1,8 @@
 #pragma once
 // The crowd: stick figures behind the ring, each with a state machine of the eight crowd moves
-// (played by name, no triggers) and a quiet idle to start in. The fight's crowd controller plays
-// them; figures face the ring and run along their own +z when the battle is won.
+// (played by name, no triggers), a cheering idle to start in and the controller the fight calls.
+// The "Crowd" object is turned to face the ring, so a figure's own +z (identity rotation) runs
+// toward the fight and its -z away from it.
 #include <memory>
 #include <vector>
 
@@ -13,11 +14,16 @@ namespace platform::anim {
 class Animator;
 }
 
+namespace QuorvaneFighter::Scripts::Gameplay {
+class StickmanController;
+}
+
 namespace QuorvaneFighter::Content::Arenas {
 
 struct CrowdFigure {
     platform::GameObject* figure = nullptr;
     platform::anim::Animator* animator = nullptr;
+    Scripts::Gameplay::StickmanController* controller = nullptr;
 };
 
 inline constexpr int kCrowdSize = 12;
@@ -26,6 +32,6 @@ inline constexpr int kCrowdSize = 12;
 std::vector<CrowdFigure> BuildCrowd(platform::Transform* parent);
 
 platform::anim::ControllerDefinition StickmanDefinition();
-const std::shared_ptr<const platform::anim::AnimatorController>& StickmanController();
+const std::shared_ptr<const platform::anim::AnimatorController>& StickmanAnimatorController();
 
 }  // namespace QuorvaneFighter::Content::Arenas

@@ -4,16 +4,9 @@
 
 #include "content/arenas/ArenaKit.h"
 #include "content/arenas/ArenaMaps.h"
-#include "content/arenas/Arenas.h"
-#include "platform/core/Transform.h"
 
 namespace QuorvaneFighter::Content::Arenas {
 namespace {
-
-using namespace platform;
-using Fighters::GlowPart;
-using Fighters::Node;
-using Fighters::Part;
 
 constexpr unsigned kNeon[] = {0xff3fa4, 0x39d5ff, 0xffc83d, 0x7cfc00, 0xa77bff};
 
@@ -53,15 +46,7 @@ void Shopfront(PartKit& kit, Transform* map, glm::vec3 base, float side, int i) 
 
 GameObject* BuildNeonStreet(Transform* parent) {
     PartKit kit;
-    GameObject* map = NewMap("Map_NEON STREET", parent,
-                             {.skyTop = 0x0c0620,
-                              .skyMiddle = 0x2a1050,
-                              .skyHorizon = 0xc2357a,
-                              .ambient = 0x5a4a9a,
-                              .fog = 0x301a4a,
-                              .keyLight = 0xffc9a0,
-                              .keyIntensity = 1.0f,
-                              .keyEuler = {52, 25, 0}});
+    GameObject* map = NewArenaMap(kNeonStreet, parent);
     Transform* m = &map->transform();
     Part(kit, "Asphalt", m, Shape::Box, {0, -0.1f, 10}, {12, 0.2f, 60}, 0x1e2233);
     for (float x : {-5.2f, 5.2f}) {

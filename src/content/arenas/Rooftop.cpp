@@ -1,18 +1,11 @@
 // Arena 0: a ring on a roof at night, the city's towers all round, water tanks and a helipad.
 #include <cmath>
+
 #include "content/arenas/ArenaKit.h"
 #include "content/arenas/ArenaMaps.h"
-#include "content/arenas/Arenas.h"
-
-#include "platform/core/Transform.h"
 
 namespace QuorvaneFighter::Content::Arenas {
 namespace {
-
-using namespace platform;
-using Fighters::GlowPart;
-using Fighters::Node;
-using Fighters::Part;
 
 void WaterTank(PartKit& kit, Transform* map, glm::vec3 at) {
     Transform* t = &Node("WaterTank", map, at)->transform();
@@ -47,20 +40,16 @@ void Helipad(PartKit& kit, Transform* map, glm::vec3 at) {
 
 GameObject* BuildRooftop(Transform* parent) {
     PartKit kit;
-    GameObject* map = NewMap("Map_ROOFTOP", parent,
-                             {.skyTop = 0x070a1c,
-                              .skyMiddle = 0x1d2456,
-                              .skyHorizon = 0x8a3f7a,
-                              .ambient = 0x56609a,
-                              .fog = 0x2c2652});
+    GameObject* map = NewArenaMap(kRooftop, parent);
     Transform* m = &map->transform();
     Part(kit, "Roof", m, Shape::Box, {0, -0.45f, 4}, {30, 0.3f, 30}, 0x3a3f5c);
     Part(kit, "Parapet", m, Shape::Box, {0, 0.0f, 19}, {30, 0.9f, 0.5f}, 0x4a5070);
     Part(kit, "Parapet", m, Shape::Box, {-15, 0.0f, 4}, {0.5f, 0.9f, 30}, 0x4a5070);
     Part(kit, "Parapet", m, Shape::Box, {15, 0.0f, 4}, {0.5f, 0.9f, 30}, 0x4a5070);
     SquareRing(kit, m, kRingCentre, 4.8f, 0x2d5bd8, 0x1b1f3b, 0xff4d5e);
+    // Both tanks keep clear of the crowd's stand at either placement.
     WaterTank(kit, m, {-6.5f, -0.3f, 9.5f});
-    WaterTank(kit, m, {7.5f, -0.3f, 12.5f});
+    WaterTank(kit, m, {-12.0f, -0.3f, 13.0f});
     Helipad(kit, m, {10, -0.3f, 9.6f});
     // Air-conditioning boxes with a spinning fan on each.
     for (int i = 0; i < 3; ++i) {

@@ -3,16 +3,9 @@
 
 #include "content/arenas/ArenaKit.h"
 #include "content/arenas/ArenaMaps.h"
-#include "content/arenas/Arenas.h"
-#include "platform/core/Transform.h"
 
 namespace QuorvaneFighter::Content::Arenas {
 namespace {
-
-using namespace platform;
-using Fighters::GlowPart;
-using Fighters::Node;
-using Fighters::Part;
 
 constexpr unsigned kStone = 0x8a8376;
 constexpr unsigned kDarkStone = 0x5e5a55;
@@ -67,15 +60,7 @@ void Tree(PartKit& kit, Transform* map, glm::vec3 at, std::uint32_t seed) {
 
 GameObject* BuildTempleCourt(Transform* parent) {
     PartKit kit;
-    GameObject* map = NewMap("Map_TEMPLE COURT", parent,
-                             {.skyTop = 0x1a2460,
-                              .skyMiddle = 0x5a3f8a,
-                              .skyHorizon = 0xff9a4a,
-                              .ambient = 0x6a6a9a,
-                              .fog = 0x5a3a5a,
-                              .keyLight = 0xffc48a,
-                              .keyIntensity = 1.15f,
-                              .keyEuler = {30, -50, 0}});
+    GameObject* map = NewArenaMap(kTempleCourt, parent);
     Transform* m = &map->transform();
     Part(kit, "Court", m, Shape::Box, {0, -0.75f, 8}, {40, 0.5f, 44}, 0x6e685e);
     // Flagstones in two tones, a path from the ring to the gate.
@@ -94,10 +79,10 @@ GameObject* BuildTempleCourt(Transform* parent) {
         Part(kit, "Bollard", ring, Shape::Box, {3.5f * std::cos(a), 0.2f, 3.5f * std::sin(a)},
              {0.35f, 0.4f, 0.35f}, kDarkStone, {0, -a * 57.29578f, 0});
     }
-    for (int i = 0; i < 4; ++i) {
-        const float z = 6.0f + 4.5f * static_cast<float>(i);
-        Lantern(kit, m, {-3.2f, -0.5f, z});
-        Lantern(kit, m, {3.2f, -0.5f, z});
+    // Lanterns line the path beyond the crowd's stand, two before the gate and two after it.
+    for (float z : {10.5f, 12.5f, 17.0f, 21.0f}) {
+        Lantern(kit, m, {-3.6f, -0.5f, z});
+        Lantern(kit, m, {3.6f, -0.5f, z});
     }
     Gate(kit, m, {0, -0.5f, 14});
     Temple(kit, m, {0, -0.5f, 30});

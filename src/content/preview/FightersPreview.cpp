@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "combat/FastGlitch.h"
 #include "content/arenas/Arenas.h"
 #include "content/arenas/Crowd.h"
 #include "content/art/Painter.h"
@@ -98,6 +99,8 @@ std::string TakePreviewFlags(std::vector<std::string>& args, PreviewOptions& o) 
             if (!value(o.crowdState)) return "--crowd takes a crowd state name";
         } else if (a == "--aura") {
             o.aura = true;
+        } else if (a == "--glitch") {
+            o.glitch = true;
         } else if (a == "--side-view") {
             o.sideView = true;
         } else if (a == "--hide-panel") {
@@ -121,6 +124,7 @@ std::string PreviewUsage() {
            "  --hand-state NAME    a state the hands play from the start\n"
            "  --crowd NAME         a crowd state every figure plays\n"
            "  --aura               the enemy's ki aura burning\n"
+           "  --glitch             the hurt glitch running on the player's camera\n"
            "  --side-view          look at the ring from its side\n"
            "  --hide-panel         start with the animation preview's panel hidden\n";
 }
@@ -140,6 +144,7 @@ void BuildFighters(const PreviewOptions& o) {
     Arm(player, o.leftWeapon, true);
     Arm(player, o.rightWeapon, false);
     if (!o.handState.empty()) player.hands->Play(o.handState, 0, 0.0f);
+    if (o.glitch) FastGlitch::AddTo(*player.camera)->SetEnabled(true);
     if (o.sideView) SideCamera(player);
 
     const std::vector<Arenas::CrowdFigure> crowd = Arenas::BuildCrowd(nullptr);

@@ -19,6 +19,7 @@ struct PreviewOptions {
     std::string handState;   // a state of the hands' machine, "" for idle
     std::string crowdState;  // a crowd state for every figure, "" for idle
     bool aura = false;       // the enemy's ki aura burning
+    bool glitch = false;     // the hurt glitch running on the player's camera
     bool sideView = false;   // a camera to the side of the ring instead of the player's eyes
     bool showPanel = true;   // the animation preview's panel
 };

@@ -19,6 +19,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PostPass.h"
 #include "platform/render/SpriteMath.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -133,8 +134,8 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
     FloatAttributes({2, 2, 4});
-    glGenVertexArrays(1, &postVao_);
     glBindVertexArray(0);
+    postPass_ = std::make_unique<PostPass>(post_.id);
     Texture::GpuDeleter() = [generation = generation_](unsigned handle, std::uint64_t owner) {
         if (owner == generation) glDeleteTextures(1, &handle);
     };
@@ -153,12 +154,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicEbo_);
-    glDeleteVertexArrays(1, &postVao_);
-    if (targetFbo_) {
-        glDeleteFramebuffers(1, &targetFbo_);
-        glDeleteTextures(1, &targetColor_);
-        glDeleteRenderbuffers(1, &targetDepth_);
-    }
+    postPass_.reset();
     glDeleteProgram(lit_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(post_.id);
@@ -191,52 +187,26 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
 
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
     if (camera) {
-        SceneLists lists;
+        // Kept from frame to frame, so collecting the scene allocates nothing once warm.
+        SceneLists& lists = lists_;
+        lists.meshes.clear();
+        lists.sprites.clear();
+        lists.particles.clear();
         for (const auto& root : Engine::Current().ActiveScene().RootObjects())
             Collect(*root, overlay, lists);
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
             Collect(*root, overlay, lists);
         if (camera->postMaterial) {
-            EnsureTarget(viewport.width, viewport.height);
-            glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+            postPass_->Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            DrawPost(*camera, viewport);
+            postPass_->Finish(*camera->postMaterial, viewport);
+            ++drawCalls_;
         } else {
             DrawScene(*camera, viewport, lists);
         }
     }
     DrawOverlay(viewport, overlay);
     glBindVertexArray(0);
-}
-
-void GlRenderer::EnsureTarget(int width, int height) {
-    if (targetFbo_ && width == targetWidth_ && height == targetHeight_) return;
-    if (!targetFbo_) {
-        glGenFramebuffers(1, &targetFbo_);
-        glGenTextures(1, &targetColor_);
-        glGenRenderbuffers(1, &targetDepth_);
-    }
-    targetWidth_ = width;
-    targetHeight_ = height;
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // The post pass reads the frame at pixel centres; nearest sampling is exact there and far
-    // cheaper for a software rasterizer than filtering every pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              targetDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Debug::LogError("The post-processing target could not be created");
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
@@ -510,28 +480,6 @@ void GlRenderer::DrawParticles(const SceneLists& lists, Camera& camera) {
         FlushQuads(ps->texture ? ps->texture.get() : dot_.get());
     }
     EndBillboards();
-}
-
-void GlRenderer::DrawPost(Camera& camera, const Viewport& vp) {
-    const Material& m = *camera.postMaterial;
-    glViewport(vp.x, vp.y, vp.width, vp.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glUseProgram(post_.id);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, targetColor_);
-    glUniform1i(post_.U("uSource"), 0);
-    glUniform1f(post_.U("uAmount"), m.GetFloat("_Amount"));
-    glUniform1f(post_.U("uFrame"), m.GetFloat("_Frame"));
-    const glm::vec4 pixel = m.GetVector("_Pixel");
-    glUniform4f(post_.U("uPixel"), pixel.x, pixel.y, pixel.z, pixel.w);
-    const glm::vec4 tint = m.HasProperty("_Tint") ? m.GetVector("_Tint") : glm::vec4(1, 1, 1, 0);
-    glUniform4f(post_.U("uTint"), tint.x, tint.y, tint.z, tint.w);
-    glUniform1i(post_.U("uFrameOn"), m.IsKeywordEnabled("FRAME") ? 1 : 0);
-    glUniform1i(post_.U("uPixelOn"), m.IsKeywordEnabled("PIXEL") ? 1 : 0);
-    glBindVertexArray(postVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
 }
 
 }  // namespace platform::render

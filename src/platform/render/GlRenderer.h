@@ -23,6 +23,7 @@ class Mesh;
 class MeshRenderer;
 class SpriteRenderer;
 class ParticleSystem;
+class PostPass;
 
 class GlRenderer final : public Renderer {
   public:
@@ -67,8 +68,6 @@ class GlRenderer final : public Renderer {
     void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
     void BeginOverlay(const Viewport& viewport);
     static void ApplyClip(const Viewport& viewport, const ClipRect& clip);
-    void DrawPost(Camera& camera, const Viewport& viewport);
-    void EnsureTarget(int width, int height);
     void BindTexture(const Texture* texture, const Texture* fallback);
     void FlushQuads(const Texture* texture);
     // Fills the streaming buffers and binds them for drawing through `vao`, the layout of
@@ -92,9 +91,8 @@ class GlRenderer final : public Renderer {
     int residentMeshes_ = 0;
     std::int64_t meshUploads_ = 0;
     unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
-    unsigned postVao_ = 0;
-    unsigned targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
-    int targetWidth_ = 0, targetHeight_ = 0;
+    std::unique_ptr<PostPass> postPass_;
+    SceneLists lists_;
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};

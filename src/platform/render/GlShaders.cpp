@@ -120,7 +120,7 @@ void main() {
     }
     vec4 c = texture(uSource, uv);
     if (uAmount > 0.0) {
-        vec2 split = vec2(uAmount * 0.05, 0.0);
+        vec2 split = vec2(uAmount * 0.12, 0.0);
         c.r = texture(uSource, uv + split).r;
         c.b = texture(uSource, uv - split).b;
     }

@@ -20,4 +20,22 @@ void PopIn(platform::ui::CanvasGroup& group, platform::Transform* container, flo
         .Play();
 }
 
+void PopOut(platform::ui::CanvasGroup& group, platform::Transform* container, float duration,
+            float endScale, std::function<void()> onCompleted) {
+    if (duration <= 0) {
+        group.SetAlpha(0);
+        if (onCompleted) onCompleted();
+        return;
+    }
+    AnimationExtensions::DOCrossAlpha(group, 1, 0)
+        ->SetDuration(duration)
+        .OnComplete(std::move(onCompleted))
+        .Play();
+    if (!container) return;
+    AnimationExtensions::DOScale(*container, glm::vec3(1), glm::vec3(endScale))
+        ->SetDuration(duration)
+        .SetCurve(BaseFeatures::PresetCurves::InBounce())
+        .Play();
+}
+
 }  // namespace QuorvaneFighter::Scripts::UI
