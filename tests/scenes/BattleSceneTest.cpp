@@ -18,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelGameplay.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace qf::test {
 namespace {
@@ -38,6 +39,8 @@ class BattleSceneTest : public MainSceneFixture {
 
     void EnterBattle() {
         LoadMain();
+        // A new player's guide points at the button first; its hole takes taps once it is in.
+        world.StepSeconds(QuorvaneFighter::Scripts::Tutorial::TutorialController::kZoomSeconds);
         ASSERT_TRUE(world.Tap("PanelHome/btnBattle"));
     }
 
