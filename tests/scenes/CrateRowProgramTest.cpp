@@ -3,8 +3,6 @@
 // brings the home back; the profile is read back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,30 +12,23 @@
 #include "SeededProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 
+namespace qf::test {
 namespace {
 
-using qf::test::ProgramRun;
-
 ProgramRun Execute(const std::string& args) {
-    return qf::test::RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
+    return RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
 }
 
-class CrateRowProgram : public ::testing::Test {
+class CrateRowProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-crates-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    CrateRowProgram() : ProgramFolderTest("qf-crates-") {}
 
     // Writes the crate list into the profile of a player who knows crates, as the victory
     // screen would have left it.
     void SeedCrates(const std::string& crates) {
-        qf::test::SeedReturningPlayer(dir_ / "data", qf::test::kTutorialDone);
+        SeedReturningPlayer(dir_ / "data", kTutorialDone);
         platform::prefs::PreferenceStore store;
+        std::filesystem::create_directories(dir_ / "data");
         ASSERT_TRUE(store.Open(dir_ / "data"));
         store.SetString("pref_data_crates", crates);
         ASSERT_TRUE(store.Save());
@@ -60,8 +51,6 @@ class CrateRowProgram : public ::testing::Test {
         const std::size_t end = dump.find('\n', at);
         return dump.substr(at, end - at);
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForOpenedAndTheHomeComesBackFromTheRewards) {
@@ -126,3 +115,4 @@ TEST_F(CrateRowProgram, ASeededCrateIsUnlockedWaitedForOpenedAndTheHomeComesBack
 }
 
 }  // namespace
+}  // namespace qf::test
