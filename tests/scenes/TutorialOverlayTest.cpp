@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Canvas.h"
+#include "profile/CrateTimer.h"
 #include "scenes/MainSceneFixture.h"
 #include "screens/PanelHome.h"
 
@@ -114,6 +115,27 @@ TEST_F(TutorialInMain, TheFirstCrateIsUnlockedAndOpenedUnderTheGuide) {
     EXPECT_EQ(store().GetString("pref_tutorial"), "[0,1,2,3,4,5]");
     EXPECT_EQ(data().DataCrates[0].Type,
               QuorvaneFighter::Scripts::Definition::Enums::CrateType::NONE);
+}
+
+// A first crate already unlocking (the game closed between the unlock and its record) has no
+// unlock button: the guide goes on to the open button instead of darkening a popup with nothing
+// to press.
+TEST_F(TutorialInMain, AFirstCrateAlreadyUnlockingIsGuidedStraightToItsOpenButton) {
+    using Checkpoint = TutorialData::TutorialCheckpoint;
+    data().Guideline->Save(Checkpoint::FIRST_PLAY);
+    data().DataCrates[0].Type = QuorvaneFighter::Scripts::Definition::Enums::CrateType::BASIC;
+    ASSERT_TRUE(QuorvaneFighter::Scripts::Helpers::CrateTimer::StartUnlock(data().DataCrates[0]));
+    data().SaveCrate();
+    LoadMain();
+    world.StepSeconds(1.0f);
+    ASSERT_TRUE(world.Tap("PanelCrate/SlotContainer/Slot_1"));
+    world.StepSeconds(0.8f);
+    TutorialController* guide = Guide();
+    ASSERT_TRUE(guide->IsShown());
+    EXPECT_EQ(guide->Unmask_1->fitTarget.Get(),
+              dynamic_cast<platform::ui::RectTransform*>(
+                  &Object("CanvasHome/PopupCrate/RootContainer/BtnOpen")->transform()));
+    EXPECT_TRUE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
 }
 
 }  // namespace
