@@ -1,9 +1,15 @@
 # The player profile: preference store, JSON conventions, clock, items, crates, reward rolls and
 # the services beside them.
-set(QF_ADMIN_CODE "4826" CACHE STRING "Four-digit access code of the test panel")
+# The test panel's access code has no default: each build says it (the presets do), so a
+# build nobody configured for it fails here instead of shipping a code everyone knows.
+if(NOT DEFINED QF_ADMIN_CODE OR QF_ADMIN_CODE STREQUAL "")
+  message(FATAL_ERROR "QF_ADMIN_CODE is not set: configure with a preset (cmake --preset dev) "
+                      "or pass -DQF_ADMIN_CODE=NNNN, the test panel's four-digit access code")
+endif()
 if(NOT QF_ADMIN_CODE MATCHES "^[0-9][0-9][0-9][0-9]$")
   message(FATAL_ERROR "QF_ADMIN_CODE must be four decimal digits")
 endif()
+set(QF_ADMIN_CODE "${QF_ADMIN_CODE}" CACHE STRING "Four-digit access code of the test panel")
 
 qf_module(qf_prefs platform/prefs DEPS qf_core qf_clock qf_json SQLite::SQLite3)
 qf_module(qf_json platform/json DEPS qf_core nlohmann_json::nlohmann_json)

@@ -1,7 +1,8 @@
 #include "profile/AdminKey.h"
 
+// The build says the code (QF_ADMIN_CODE); a build that does not must not get a guessable one.
 #ifndef QF_ADMIN_CODE
-#define QF_ADMIN_CODE "0000"
+#error "QF_ADMIN_CODE (the test panel's access code) is not defined for this build"
 #endif
 
 namespace QuorvaneFighter::Scripts::Helpers {

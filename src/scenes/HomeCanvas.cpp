@@ -13,6 +13,7 @@
 #include "scenes/CrateRow.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/LootBoxScreen.h"
 #include "scenes/Popups.h"
 #include "scenes/SceneParts.h"
 #include "screens/FadePanel.h"
@@ -156,7 +157,7 @@ void StageTrack(Transform& panel, PanelHome& home) {
     }
 }
 
-void Buttons(Transform& panel, const HomeStandIns& standIns) {
+void Buttons(Transform& panel) {
     using Content::HomeArt::kTabHeight;
     using Content::HomeArt::kTabWidth;
     GameObject* battle =
@@ -173,11 +174,7 @@ void Buttons(Transform& panel, const HomeStandIns& standIns) {
 
     GameObject* loot = Widget("btnLootBox", panel, {1, 0.5f}, {6, -300}, {kTabWidth, kTabHeight});
     AddImage(*loot, Content::HomeArt::SideTab(Tab::LootBox));
-    ObjectRef<BasePanel> lootPopup(standIns.lootBox);
-    AddButton(*loot, [lootPopup] {
-        if (UIController* ui = UIController::Singleton()) ui->RightViewCamera(0.5f);
-        if (lootPopup) lootPopup->gameObject().SetActive(true);
-    });
+    AddButton(*loot);
 
     GameObject* upgrade =
         Widget("btnUpgrade", panel, {0, 0.5f}, {-6, -300}, {kTabWidth, kTabHeight});
@@ -205,6 +202,25 @@ void OpenInventoryFromUpgrade(Transform& canvas) {
     });
 }
 
+// The loot box button turns the camera to the chest and swaps the home panel for the loot box
+// screen; the home comes back when that screen closes.
+void OpenLootBoxFromButton(Transform& canvas, PanelHome& home, Scripts::UI::PanelLootBox* screen) {
+    Transform* t = canvas.Find("PanelHome/btnLootBox");
+    auto* button = t ? t->GetComponent<Button>() : nullptr;
+    if (!button || !screen) return;
+    ObjectRef<BasePanel> ref(screen);
+    ObjectRef<PanelHome> homeRef(&home);
+    button->onClick.AddListener([ref, homeRef] {
+        if (!ref || ref->gameObject().ActiveSelf()) return;
+        if (UIController* ui = UIController::Singleton()) ui->RightViewCamera(0.5f);
+        if (homeRef) homeRef->OnDeActive(ref->FADE_IN_DURATION());
+        ref->gameObject().SetActive(true);
+    });
+    screen->OnClosing = [homeRef] {
+        if (homeRef) homeRef->gameObject().SetActive(true);
+    };
+}
+
 // The shop tab and both "+" purses open the shop.
 void OpenShopFromButtons(Transform& canvas, Scripts::UI::PanelShop* shop) {
     for (const char* path :
@@ -223,7 +239,7 @@ T* PartOf(Transform& canvas, const char* name) {
 
 }  // namespace
 
-HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
+HomeCanvas BuildHomeCanvas() {
     HomeCanvas result;
     GameObject* canvasObject = NewUiObject("CanvasHome", nullptr);
     canvasObject->SetActive(false);
@@ -236,11 +252,13 @@ HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns) {
     GameObject* panelObject = Fill("PanelHome", canvas);
     auto* home = panelObject->AddComponent<PanelHome>();
     StageTrack(panelObject->transform(), *home);
-    Buttons(panelObject->transform(), standIns);
+    Buttons(panelObject->transform());
     home->CrateController = BuildCrateRow(panelObject->transform(), *canvasObject);
     result.panelHome = home;
 
     TopBar(canvas);
+    result.lootBox = BuildLootBoxScreen(canvas);
+    OpenLootBoxFromButton(canvas, *home, result.lootBox);
     BuildInventory(canvas);
     OpenInventoryFromUpgrade(canvas);
     // After the inventory: the shortage popup it holds is handed the shop.

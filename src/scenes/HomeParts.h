@@ -6,6 +6,7 @@
 #include "screens/PanelShop.h"
 #include "screens/PopupDailyReward.h"
 #include "screens/PopupRateUs.h"
+#include "screens/lootbox/PanelLootBox.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -21,20 +22,14 @@ struct HomeCanvas {
     Scripts::UI::PopupDailyReward* dailyReward = nullptr;
     Scripts::UI::PopupRateUs* rate = nullptr;
     Scripts::UI::PanelShop* shop = nullptr;
-};
-
-// The popups that stand in for screens the game does not have yet.
-struct HomeStandIns {
-    Scripts::UI::BasePanel* lootBox = nullptr;
+    Scripts::UI::PanelLootBox* lootBox = nullptr;
 };
 
 // Puts the camera rig at its home pose; the home stage ("HomeStage", with its light: the screen
 // controller's map holder, hidden when the arena shows) and the character on it.
 HomeWorld BuildHomeWorld(platform::Transform& cameraRig);
 // The home canvas: top bar, settings, stage track, buttons, the crate row's place, the inventory,
-// the daily reward, the rating prompt and the shop.
-HomeCanvas BuildHomeCanvas(const HomeStandIns& standIns);
-// The stand-in popups over the home.
-HomeStandIns BuildHomeStandIns();
+// the loot box screen, the daily reward, the rating prompt and the shop.
+HomeCanvas BuildHomeCanvas();
 
 }  // namespace QuorvaneFighter::Scenes

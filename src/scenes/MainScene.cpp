@@ -1,16 +1,39 @@
 #include "scenes/MainScene.h"
 
+#include "framework/extensions/TransformExtensions.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/AdminPanel.h"
 #include "scenes/ArenaHalf.h"
 #include "scenes/BattleScene.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/LootBoxScreen.h"
 #include "scenes/RewardScreen.h"
 #include "scenes/TutorialOverlay.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
 namespace QuorvaneFighter::Scenes {
+
+namespace {
+
+// The test panel dims the top bar and the battle HUD.
+AdminPanelLinks AdminLinks(const HomeCanvas& home, const BattleCanvas& battle) {
+    AdminPanelLinks links;
+    links.home = home.panelHome;
+    if (platform::Transform* top = home.canvas->transform().Find("PanelMain/PanelTop")) {
+        auto* group = top->gameObject().GetComponent<platform::ui::CanvasGroup>();
+        links.groupTop =
+            group ? group : top->gameObject().AddComponent<platform::ui::CanvasGroup>();
+    }
+    if (battle.panel) {
+        links.groupGameplay = battle.panel->gameObject().GetComponent<platform::ui::CanvasGroup>();
+    }
+    return links;
+}
+
+}  // namespace
 
 void BuildMain() {
     // The fight first: its arena lights the scene when it wakes, and the home's stage relights
@@ -19,16 +42,22 @@ void BuildMain() {
     arena.arena->SetActive(false);
     const HomeWorld world = BuildHomeWorld(*arena.cameraRig);
     const BattleCanvas battle = BuildBattleCanvas();
-    const HomeStandIns standIns = BuildHomeStandIns();
-    const HomeCanvas home = BuildHomeCanvas(standIns);
+    const HomeCanvas home = BuildHomeCanvas();
     WireTutorial(home, battle, arena.match);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
+    platform::ObjectRef<Scripts::UI::PanelRewarded> rewardScreen(rewarded);
     home.panelHome->CrateController->Rewarded = rewarded;
     if (home.dailyReward) {
-        platform::ObjectRef<Scripts::UI::PanelRewarded> screen(rewarded);
-        home.dailyReward->SetHandleRewarded([screen](Scripts::UI::PanelRewarded::Rewards rewards) {
-            if (screen) screen->OpenRewardNow(std::move(rewards));
-        });
+        home.dailyReward->SetHandleRewarded(
+            [rewardScreen](Scripts::UI::PanelRewarded::Rewards rewards) {
+                if (rewardScreen) rewardScreen->OpenRewardNow(std::move(rewards));
+            });
+    }
+    if (home.lootBox) {
+        home.lootBox->OpenLootBox = [rewardScreen](int box,
+                                                   Scripts::UI::PanelRewarded::Rewards rewards) {
+            if (rewardScreen) rewardScreen->OpenLootBox(box, std::move(rewards));
+        };
     }
 
     // The controller wakes once its references are in place.
@@ -51,9 +80,14 @@ void BuildMain() {
         };
     }
     platform::Transform* notice = home.canvas->transform().Find(kShortagePopupName);
-    ui->PopupNotice = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    auto* shortage = notice ? notice->GetComponent<Scripts::UI::PopupNotEnough>() : nullptr;
+    ui->PopupNotice = shortage;
+    platform::Transform* camera =
+        BaseFeatures::TransformExtensions::FindDeepChilds(world.cameraRig, "Main Camera");
+    if (camera && home.lootBox) WireLootBoxScreen(*home.lootBox, *camera, shortage);
     WireBattle(arena, battle, *ui);
     holder->SetActive(true);
+    BuildAdminPanel(AdminLinks(home, battle));
 }
 
 }  // namespace QuorvaneFighter::Scenes

@@ -98,8 +98,12 @@ TutorialController* WireTutorial(const HomeCanvas& home, const BattleCanvas& bat
     if (popup && popup->BtnUnlock) targets.unlockCrate = &RectOf(popup->BtnUnlock->gameObject());
     if (popup && popup->BtnOpen) targets.openCrate = &RectOf(popup->BtnOpen->gameObject());
 
+    if (home.panelHome) targets.lootBox = Control(home.panelHome->transform(), "btnLootBox");
+    if (home.lootBox) targets.openLootBox = Control(home.lootBox->transform(), "btnBuyX1");
+
     TutorialController* guide = BuildTutorialOverlay(targets);
     if (home.panelHome) home.panelHome->Guideline = guide;
+    if (home.lootBox) home.lootBox->Guideline = guide;
     if (row) row->Guideline = guide;
     if (popup) popup->Guideline = guide;
     if (match) match->Guideline = guide;

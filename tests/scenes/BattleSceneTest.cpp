@@ -121,8 +121,9 @@ TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
 
 TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {
     using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
-    for (auto c :
-         {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK})
+    // Past the fight's steps and the first loot box's, so no guide stands in the way.
+    for (auto c : {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND,
+                   Checkpoint::ATTACK, Checkpoint::OPEN_LOOT_BOX})
         data().Guideline->Save(c);
     EnterBattle();
     world.StepSeconds(GameplayController::kIntroTime + 2.5f);

@@ -198,9 +198,10 @@ TEST_F(MainSceneTest, TheTopBarCatchesUpAfterTheHomeIsHiddenForABattle) {
 }
 
 TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
-    // Back from the first battle: the guide no longer holds the home to the battle button.
-    data().Guideline->Save(
-        QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint::FIRST_PLAY);
+    // Back from the first battle and past the guided first box: no guide holds the home.
+    using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
+    data().Guideline->Save(Checkpoint::FIRST_PLAY);
+    data().Guideline->Save(Checkpoint::OPEN_LOOT_BOX);
     LoadMain();
     platform::Transform& rig = *ui().ContainCamera;
     for (int trip = 0; trip < 2; ++trip) {
@@ -209,8 +210,11 @@ TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
         EXPECT_GT(std::fabs(glm::dot(rig.Rotation(), platform::QuaternionFromEuler(
                                                          PoseOf(CameraFraming::Right).euler))),
                   0.9999f);
-        ASSERT_TRUE(world.Tap("PopupLootBox/Container/btnOk"));
+        EXPECT_FALSE(Shown("CanvasHome/PanelHome"));
+        ASSERT_TRUE(world.Tap("PanelLootBox/btnClose"));
         world.StepSeconds(1.0f);
+        EXPECT_TRUE(Shown("CanvasHome/PanelHome"));
+        EXPECT_FALSE(Shown("CanvasHome/PanelLootBoxScreen"));
         EXPECT_GT(std::fabs(glm::dot(rig.Rotation(), platform::QuaternionFromEuler(
                                                          PoseOf(CameraFraming::Center).euler))),
                   0.9999f)

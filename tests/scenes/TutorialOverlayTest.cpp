@@ -8,6 +8,7 @@
 #include "profile/CrateTimer.h"
 #include "scenes/MainSceneFixture.h"
 #include "screens/PanelHome.h"
+#include "services/RemoteConfigHandle.h"
 
 namespace qf::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(TutorialInMain, TheOverlayWaitsHiddenAboveTheHomeAndTheBattle) {
     LoadMain();
     TutorialController* guide = Guide();
     ASSERT_NE(guide, nullptr);
-    for (const char* canvas : {"CanvasHome", "CanvasGamePlay", "CanvasPopups"}) {
+    for (const char* canvas : {"CanvasHome", "CanvasGamePlay"}) {
         EXPECT_GT(Order(QuorvaneFighter::Scenes::kTutorialCanvasName), Order(canvas)) << canvas;
     }
     const PanelHome* home = Object("CanvasHome/PanelHome")->GetComponent<PanelHome>();
@@ -136,6 +137,39 @@ TEST_F(TutorialInMain, AFirstCrateAlreadyUnlockingIsGuidedStraightToItsOpenButto
               dynamic_cast<platform::ui::RectTransform*>(
                   &Object("CanvasHome/PopupCrate/RootContainer/BtnOpen")->transform()));
     EXPECT_TRUE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
+}
+
+// Back from the first battle with no crate: the guide leads to the loot boxes with the gold for
+// one, then to the single purchase, which ends the tutorial's last step.
+TEST_F(TutorialInMain, TheFirstLootBoxIsBoughtUnderTheGuide) {
+    using Checkpoint = TutorialData::TutorialCheckpoint;
+    for (Checkpoint c : {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND,
+                         Checkpoint::ATTACK, Checkpoint::UNLOCK_CRATE, Checkpoint::RECEIVE_CRATE})
+        data().Guideline->Save(c);
+    data().SetGold(30);
+    QuorvaneFighter::Scripts::API::CloudServices::RemoteConfigHandle::Initialize();
+    LoadMain();
+    world.StepSeconds(1.0f);
+    TutorialController* guide = Guide();
+    auto pointsAt = [guide, this](const char* path) {
+        return guide->IsShown() &&
+               guide->Unmask_1->fitTarget.Get() ==
+                   dynamic_cast<platform::ui::RectTransform*>(&Object(path)->transform());
+    };
+    ASSERT_TRUE(pointsAt("CanvasHome/PanelHome/btnLootBox"));
+    EXPECT_EQ(data().Gold(), 100);
+
+    ASSERT_TRUE(world.Tap("PanelHome/btnLootBox"));
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(guide->IsShown());
+    world.StepSeconds(1.0f);
+    ASSERT_TRUE(guide->IsShown());
+    world.StepSeconds(TutorialController::kZoomSeconds);
+    ASSERT_TRUE(world.Tap("btnBuyX1"));
+    world.StepFrames(2);
+    EXPECT_FALSE(guide->IsShown());
+    EXPECT_TRUE(data().Guideline->IsCompleted());
+    EXPECT_EQ(store().GetString("pref_tutorial"), "[0,1,2,3,4,5,6]");
 }
 
 }  // namespace

@@ -28,12 +28,7 @@ class PanelShopTest : public PopupsFixture {
     void SetUp() override {
         PopupsFixture::SetUp();
         BuildHome();
-        platform::GameObject* ads = platform::GameObject::Create("AdsManager");
-        ads->AddComponent<AdsManager>(video);
-        platform::GameObject::DontDestroyOnLoad(ads);
-        world.StepFrames(1);
-        video->CompleteInitialization();
-        video->CompleteLoad();
+        StartAds(video);
         shop = Popup<PanelShop>(QuorvaneFighter::Scenes::kPanelShopName);
         ASSERT_NE(shop, nullptr);
         shop->gameObject().SetActive(true);

@@ -2,6 +2,7 @@
 // A fresh profile (the synthetic item table) and the home canvas with the popups built under it,
 // all inactive; tweens run on the world's fixed step.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/ScriptedRewardedVideo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/Popups.h"
+#include "services/AdsManager.h"
 
 namespace qf::test {
 
@@ -47,6 +50,16 @@ class PopupsFixture : public ProfileFixture {
             QuorvaneFighter::Scenes::BuildHomePopups(*canvas);
             if (more) more();
         });
+    }
+
+    // The rewarded-video wrapper over `video`, started and with a video loaded.
+    void StartAds(const std::shared_ptr<platform::sdk::ScriptedRewardedVideo>& video) {
+        platform::GameObject* ads = platform::GameObject::Create("AdsManager");
+        ads->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(video);
+        platform::GameObject::DontDestroyOnLoad(ads);
+        world.StepFrames(1);
+        video->CompleteInitialization();
+        video->CompleteLoad();
     }
 
     template <typename T>

@@ -8,6 +8,11 @@ void LongPressButton::OnEnable() {
     Paint(Normal);
 }
 
+void LongPressButton::OnDisable() {
+    _isPointerDown = false;
+    Paint(Normal);
+}
+
 void LongPressButton::OnPointerDown(platform::ui::PointerEventData&) {
     _time = platform::Time::GameTime();
     _isPointerDown = true;

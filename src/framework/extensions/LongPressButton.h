@@ -30,6 +30,8 @@ class LongPressButton : public platform::Component,
 
   protected:
     void OnEnable() override;
+    // A press the button was switched off during is over: it must not fire once it is back.
+    void OnDisable() override;
 
   private:
     void Paint(const platform::Color& c);

@@ -80,6 +80,18 @@ TEST_F(LongPressFixture, TheHoldIsGameTimeSoAPausedGameDoesNotFire) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(LongPressFixture, APressSwitchedOffMidwayDoesNotFireOnceTheButtonIsBack) {
+    Down(inside);
+    world.StepFrames(10);
+    button->gameObject().SetActive(false);
+    world.StepFrames(40);
+    button->gameObject().SetActive(true);
+    world.StepFrames(40);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(button->IsPointerDown());
+    EXPECT_EQ(image->color(), kNormal);
+}
+
 TEST_F(LongPressFixture, ACopyColoursItsOwnGraphic) {
     platform::GameObject* copy =
         platform::GameObject::Instantiate(button->gameObject(), &canvasObject->transform());
