@@ -24,6 +24,18 @@ class TutorialInMain : public MainSceneFixture {
                                          "/" + QuorvaneFighter::Scenes::kTutorialOverlayName);
         return o ? o->GetComponent<TutorialController>() : nullptr;
     }
+    using Checkpoint = TutorialData::TutorialCheckpoint;
+
+    void Pass(std::initializer_list<Checkpoint> checkpoints) {
+        for (Checkpoint c : checkpoints) data().Guideline->Save(c);
+    }
+    // A step shows with its first hole on the widget at `path`.
+    bool PointsAt(const char* path) {
+        TutorialController* guide = Guide();
+        return guide->IsShown() &&
+               guide->Unmask_1->fitTarget.Get() ==
+                   dynamic_cast<platform::ui::RectTransform*>(&Object(path)->transform());
+    }
     int Order(const char* canvas) {
         platform::GameObject* o = Object(canvas);
         EXPECT_NE(o, nullptr) << canvas;
@@ -46,17 +58,14 @@ TEST_F(TutorialInMain, AFreshHomePointsAtTheBattleButtonAndTheBattleEndsTheStep)
     LoadMain();
     world.StepSeconds(1.0f);
     TutorialController* guide = Guide();
-    ASSERT_TRUE(guide->IsShown());
-    EXPECT_EQ(guide->Unmask_1->fitTarget.Get(),
-              dynamic_cast<platform::ui::RectTransform*>(
-                  &Object("CanvasHome/PanelHome/btnBattle")->transform()));
+    ASSERT_TRUE(PointsAt("CanvasHome/PanelHome/btnBattle"));
     EXPECT_FALSE(Shown("CanvasTutorial/TutorialOverlay/Unmask_2"));
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
     world.StepSeconds(TutorialController::kZoomSeconds);
     ASSERT_TRUE(world.Tap("PanelHome/btnBattle"));
     world.StepFrames(2);
     EXPECT_FALSE(guide->IsShown());
-    EXPECT_TRUE(data().Guideline->IsPass(TutorialData::TutorialCheckpoint::FIRST_PLAY));
+    EXPECT_TRUE(data().Guideline->IsPass(Checkpoint::FIRST_PLAY));
 }
 
 TEST_F(TutorialInMain, AHomeWithTheTutorialBehindShowsNoStep) {
@@ -78,27 +87,19 @@ TEST_F(TutorialInMain, TheMatchHoldsTheHomesGuide) {
 // Back from the first battle with its crate in the first slot: the guide leads to the slot, the
 // popup's unlock button and, without waiting for the timer, its open button.
 TEST_F(TutorialInMain, TheFirstCrateIsUnlockedAndOpenedUnderTheGuide) {
-    using Checkpoint = TutorialData::TutorialCheckpoint;
-    for (Checkpoint c :
-         {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK})
-        data().Guideline->Save(c);
+    Pass({Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK});
     data().DataCrates[0].Type = QuorvaneFighter::Scripts::Definition::Enums::CrateType::BASIC;
     data().SaveCrate();
     LoadMain();
     world.StepSeconds(1.0f);
     TutorialController* guide = Guide();
-    auto pointsAt = [guide, this](const char* path) {
-        return guide->IsShown() &&
-               guide->Unmask_1->fitTarget.Get() ==
-                   dynamic_cast<platform::ui::RectTransform*>(&Object(path)->transform());
-    };
-    ASSERT_TRUE(pointsAt("CanvasHome/PanelHome/PanelCrate/SlotContainer/Slot_1"));
+    ASSERT_TRUE(PointsAt("CanvasHome/PanelHome/PanelCrate/SlotContainer/Slot_1"));
 
     ASSERT_TRUE(world.Tap("PanelCrate/SlotContainer/Slot_1"));
     world.StepSeconds(0.3f);
     EXPECT_FALSE(guide->IsShown()) << "the popup opens with the overlay down";
     world.StepSeconds(0.5f);
-    ASSERT_TRUE(pointsAt("CanvasHome/PopupCrate/RootContainer/BtnUnlock"));
+    ASSERT_TRUE(PointsAt("CanvasHome/PopupCrate/RootContainer/BtnUnlock"));
     world.StepSeconds(TutorialController::kZoomSeconds);
 
     ASSERT_TRUE(world.Tap("PopupCrate/RootContainer/BtnUnlock"));
@@ -107,7 +108,7 @@ TEST_F(TutorialInMain, TheFirstCrateIsUnlockedAndOpenedUnderTheGuide) {
     EXPECT_TRUE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
     EXPECT_FALSE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpenImmediate"))
         << "the free open takes the place of the paid one";
-    ASSERT_TRUE(pointsAt("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
+    ASSERT_TRUE(PointsAt("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
     world.StepSeconds(TutorialController::kZoomSeconds + 0.1f);
 
     ASSERT_TRUE(world.Tap("PopupCrate/RootContainer/BtnOpen"));
@@ -122,8 +123,7 @@ TEST_F(TutorialInMain, TheFirstCrateIsUnlockedAndOpenedUnderTheGuide) {
 // unlock button: the guide goes on to the open button instead of darkening a popup with nothing
 // to press.
 TEST_F(TutorialInMain, AFirstCrateAlreadyUnlockingIsGuidedStraightToItsOpenButton) {
-    using Checkpoint = TutorialData::TutorialCheckpoint;
-    data().Guideline->Save(Checkpoint::FIRST_PLAY);
+    Pass({Checkpoint::FIRST_PLAY});
     data().DataCrates[0].Type = QuorvaneFighter::Scripts::Definition::Enums::CrateType::BASIC;
     ASSERT_TRUE(QuorvaneFighter::Scripts::Helpers::CrateTimer::StartUnlock(data().DataCrates[0]));
     data().SaveCrate();
@@ -131,32 +131,21 @@ TEST_F(TutorialInMain, AFirstCrateAlreadyUnlockingIsGuidedStraightToItsOpenButto
     world.StepSeconds(1.0f);
     ASSERT_TRUE(world.Tap("PanelCrate/SlotContainer/Slot_1"));
     world.StepSeconds(0.8f);
-    TutorialController* guide = Guide();
-    ASSERT_TRUE(guide->IsShown());
-    EXPECT_EQ(guide->Unmask_1->fitTarget.Get(),
-              dynamic_cast<platform::ui::RectTransform*>(
-                  &Object("CanvasHome/PopupCrate/RootContainer/BtnOpen")->transform()));
+    ASSERT_TRUE(PointsAt("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
     EXPECT_TRUE(Shown("CanvasHome/PopupCrate/RootContainer/BtnOpen"));
 }
 
 // Back from the first battle with no crate: the guide leads to the loot boxes with the gold for
 // one, then to the single purchase, which ends the tutorial's last step.
 TEST_F(TutorialInMain, TheFirstLootBoxIsBoughtUnderTheGuide) {
-    using Checkpoint = TutorialData::TutorialCheckpoint;
-    for (Checkpoint c : {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND,
-                         Checkpoint::ATTACK, Checkpoint::UNLOCK_CRATE, Checkpoint::RECEIVE_CRATE})
-        data().Guideline->Save(c);
+    Pass({Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK,
+          Checkpoint::UNLOCK_CRATE, Checkpoint::RECEIVE_CRATE});
     data().SetGold(30);
     QuorvaneFighter::Scripts::API::CloudServices::RemoteConfigHandle::Initialize();
     LoadMain();
     world.StepSeconds(1.0f);
     TutorialController* guide = Guide();
-    auto pointsAt = [guide, this](const char* path) {
-        return guide->IsShown() &&
-               guide->Unmask_1->fitTarget.Get() ==
-                   dynamic_cast<platform::ui::RectTransform*>(&Object(path)->transform());
-    };
-    ASSERT_TRUE(pointsAt("CanvasHome/PanelHome/btnLootBox"));
+    ASSERT_TRUE(PointsAt("CanvasHome/PanelHome/btnLootBox"));
     EXPECT_EQ(data().Gold(), 100);
 
     ASSERT_TRUE(world.Tap("PanelHome/btnLootBox"));
