@@ -131,7 +131,16 @@ void BattleAutoplay::Leave(UIController& ui) {
     if (left_) return;
     PanelGameplay* panel = ui.GamePlayPanel();
     if (!panel || !panel->PopupsBuilt()) return;
-    platform::ui::Button* button = Pressable(panel->PopupVictory().Panel(), "btnContinue");
+    // A victory is left as a player leaves it: the crate taken (or the offer declined), then the
+    // spin's base reward, which goes home.
+    platform::GameObject* victory = panel->PopupVictory().Panel();
+    for (const char* step : {"CrateContainer/btnCollect", "CrateContainer/btnNoThanks"}) {
+        if (platform::ui::Button* button = Pressable(victory, step)) {
+            button->Press();
+            return;
+        }
+    }
+    platform::ui::Button* button = Pressable(victory, "SpindleContainer/btnNoThanks");
     if (!button) button = Pressable(panel->PopupGameOver().Panel(), "btnNoThanks");
     if (!button) return;
     left_ = true;

@@ -3,20 +3,27 @@
 #include <memory>
 #include <string>
 
+#include "content/art/CurrencyIcons.h"
 #include "content/art/EnemyPortraits.h"
 #include "content/art/HudArt.h"
+#include "content/art/SpinDial.h"
 #include "content/art/UiSprites.h"
 #include "content/items/EnemyRoster.h"
+#include "content/treasure/TreasureModels.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteSet.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
 #include "screens/elements/BattleKeys.h"
 #include "screens/elements/HoldControl.h"
+#include "screens/victory/CrateRowLink.h"
+#include "screens/victory/TurningImage.h"
 
 namespace QuorvaneFighter::Scenes {
 
@@ -214,29 +221,87 @@ void BuildGameOver(Transform& canvas) {
     popup->SetActive(false);
 }
 
+// The offered or won crate, the slot notice and the award's buttons. The crate itself stands on
+// "CrateLocation"; it is a separate object, since it flies off into the crate row.
+void BuildCrateAward(Transform& popup) {
+    GameObject* view = platform::ui::NewUiObject("CrateContainer", &popup);
+    Stretch(RectOf(*view));
+    Label("txtDetail", view->transform(), {0, 440}, {1000, 100}, "你获得一个宝箱", 64, kTextSoft);
+    Node("CrateLocation", view->transform(), kCentre, {0, 110}, {420, 420});
+    GameObject* full = Label("txtFullSlot", view->transform(), {0, -262}, {1000, 110},
+                             "Every crate slot is taken.\nOpen a crate to make room.", 42, kDanger);
+    full->GetComponent<Text>()->SetEnableWordWrapping(true);
+    AddButton("btnCollect", view->transform(), {0, -420}, {620, 180}, "UI/ButtonGreen", "获取", 66);
+    AddButton("btnWatchAds", view->transform(), {0, -360}, {640, 180}, "UI/ButtonGreen", "OPEN NOW",
+              66);
+    AddButton("btnNoThanks", view->transform(), {0, -560}, {440, 120}, "UI/ButtonGrey", "No thanks",
+              46);
+    view->SetActive(false);
+}
+
+// The dial with its needle on the same pivot, the base reward, the stop button that shows the
+// multiplied gold, and the no-thanks button that takes the base reward.
+void BuildLuckySpin(Transform& popup) {
+    GameObject* view = platform::ui::NewUiObject("SpindleContainer", &popup);
+    Stretch(RectOf(*view));
+    Label("txtSpinTitle", view->transform(), {0, 540}, {1000, 90}, "LUCKY SPIN", 64, kTextSoft);
+    const auto dialSprite = Art(Content::kSpinDialAddress);
+    const glm::vec2 dialPivot = dialSprite ? dialSprite->pivot : glm::vec2{0.5f, 0.08f};
+    GameObject* dial = Node("imgLuckySpin", view->transform(), kCentre, {0, -10},
+                            {Content::kDial.width, Content::kDial.height});
+    RectOf(*dial).SetPivot(dialPivot);
+    AddImage(*dial, Content::kSpinDialAddress);
+    const auto needleSprite = Art(Content::kSpinNeedleAddress);
+    GameObject* needle = platform::ui::NewUiObject("Needle", &dial->transform());
+    Place(RectOf(*needle), dialPivot, {0, 0}, {480, 72},
+          needleSprite ? needleSprite->pivot : glm::vec2{0.1f, 0.5f});
+    // Rect layout stays upright; the needle draws itself turned by its rotation.
+    auto* needleImage = needle->AddComponent<UI::TurningImage>();
+    needleImage->SetSprite(needleSprite);
+    needleImage->SetRaycastTarget(false);
+
+    Label("txtBaseReward", view->transform(), {0, -80}, {1000, 60}, "Battle reward", 40, kTextSoft);
+    GameObject* reward = Label("tmpCurrencyReward", view->transform(), {0, -190}, {600, 150},
+                               "0<sprite=0>\n0<sprite=1>", 56, Color::White());
+    auto* rewardText = reward->GetComponent<Text>();
+    rewardText->SetSpriteAsset(std::dynamic_pointer_cast<platform::ui::SpriteSet>(
+        platform::assets::AssetCatalogue::Instance().LoadNow(Content::kCurrencySpritesAddress)));
+    rewardText->SetEnableWordWrapping(true);
+
+    platform::ui::Button* get = AddButton("btnGetReward", view->transform(), {0, -410}, {640, 190},
+                                          "UI/ButtonGreen", "\u25B6", 66);
+    Transform& getRoot = get->transform();
+    if (Transform* play = getRoot.Find("Text")) {
+        RectOf(play->gameObject()).SetAnchoredPosition({-210, 6});
+        play->gameObject().SetName("imgVideo");
+    }
+    GameObject* amount = Node("txtAmount", getRoot, kCentre, {-10, 6}, {300, 120});
+    AddLabel(*amount, "0", 84, Color::White());
+    GameObject* coin = Node("imgGold", getRoot, kCentre, {200, 6}, {96, 96});
+    AddImage(*coin, Content::kGoldAddress);
+    AddButton("btnNoThanks", view->transform(), {0, -600}, {440, 120}, "UI/ButtonGrey", "No thanks",
+              46);
+    view->SetActive(false);
+}
+
 void BuildVictory(Transform& canvas) {
     GameObject* popup = platform::ui::NewUiObject("PopupVictory", &canvas);
     Stretch(RectOf(*popup));
     Image* dim = popup->AddComponent<Image>();
     dim->SetColor(kDim);
-    Label("txtTitle", popup->transform(), {0, 560}, {1000, 200}, "VICTORY!", 170, kGold);
-    Label("txtMessage", popup->transform(), {0, 420}, {1000, 80}, "The enemy is down", 54,
-          kTextSoft);
-    GameObject* enemy = Node("imgEnemy", popup->transform(), kCentre, {0, 90}, {390, 390});
-    AddImage(*enemy, Content::EnemyPortraitAddress(0));
-    GameObject* ring = Node("imgRing", popup->transform(), kCentre, {0, 80}, {470, 470});
-    AddImage(*ring, Content::kHudPortraitRingAddress);
-    for (int i = 0; i < 3; ++i) {
-        GameObject* star = Node("imgStar", popup->transform(), kCentre,
-                                {(i - 1) * 200.0f, i == 1 ? -330.0f : -295.0f}, {170, 170});
-        AddImage(*star, Content::kStarAddress);
-    }
-    // Empty until the crate award and the lucky spin build their views here.
-    Node("CrateContainer", popup->transform(), kCentre, {0, -100}, {1000, 600});
-    Node("SpindleContainer", popup->transform(), kCentre, {0, -100}, {1000, 600});
-    AddButton("btnContinue", popup->transform(), {0, -560}, {620, 180}, "UI/ButtonGreen",
-              "CONTINUE", 66);
+    Label("txtTitle", popup->transform(), {0, 700}, {1000, 200}, "VICTORY!", 170, kGold);
+    BuildCrateAward(popup->transform());
+    BuildLuckySpin(popup->transform());
     popup->SetActive(false);
+}
+
+// The crate the victory shows stands on "CrateLocation" and flies off into the crate row; it
+// lies on the canvas itself, after the popup, so that it draws over the popup's dim.
+Content::TreasureModel BuildVictoryCrate(Transform& canvas) {
+    Content::TreasureModel crate = Content::BuildCrateModel(canvas);
+    crate.root->SetName("CrateModel");
+    crate.root->SetActive(false);
+    return crate;
 }
 
 }  // namespace
@@ -256,12 +321,25 @@ void BuildGameplayHud(Transform& canvas) {
 
     BuildGameOver(canvas);
     BuildVictory(canvas);
+    const Content::TreasureModel crate = BuildVictoryCrate(canvas);
 
     auto* panel = canvas.gameObject().AddComponent<UI::PanelGameplay>();
     for (std::size_t i = 0; i < Content::kEnemyRoster.size(); ++i)
         panel->IconEnemies.push_back(Art(Content::EnemyPortraitAddress(i)));
     panel->ImgIconEnemy = portrait->GetComponent<Image>();
+    panel->CrateModel = &crate.root->transform();
+    panel->TreasureSwitcher = crate.switchable;
     canvas.gameObject().AddComponent<UI::BattleKeys>();
+}
+
+void LinkCrateRow(Scripts::UI::PanelGameplay& panel, Scripts::UI::PanelCrate& row) {
+    const auto* battle = platform::ui::Canvas::RootOf(panel.gameObject());
+    GameObject* canvas = platform::ui::NewUiObject("CanvasVictoryCrates", nullptr);
+    canvas->AddComponent<platform::ui::Canvas>()->sortingOrder =
+        (battle ? battle->sortingOrder : 0) + 1;
+    auto* link = canvas->AddComponent<UI::CrateRowLink>();
+    link->Row = &row;
+    panel.HandleCrate = link;
 }
 
 }  // namespace QuorvaneFighter::Scenes

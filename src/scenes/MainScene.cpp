@@ -6,6 +6,7 @@
 #include "scenes/AdminPanel.h"
 #include "scenes/ArenaHalf.h"
 #include "scenes/BattleScene.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/HomeParts.h"
 #include "scenes/InventoryScene.h"
 #include "scenes/LootBoxScreen.h"
@@ -46,7 +47,11 @@ void BuildMain() {
     WireTutorial(home, battle, arena.match);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
     platform::ObjectRef<Scripts::UI::PanelRewarded> rewardScreen(rewarded);
+    // The victory opens an offered crate on the same reward screen.
+    if (battle.panel) battle.panel->HandleRewarded = rewarded;
     home.panelHome->CrateController->Rewarded = rewarded;
+    if (battle.panel && home.panelHome->CrateController)
+        LinkCrateRow(*battle.panel, *home.panelHome->CrateController);
     if (home.dailyReward) {
         home.dailyReward->SetHandleRewarded(
             [rewardScreen](Scripts::UI::PanelRewarded::Rewards rewards) {

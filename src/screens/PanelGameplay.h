@@ -18,9 +18,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/BasePanel.h"
+#include "screens/PanelRewarded.h"
 #include "screens/PopupGameOver.h"
 #include "screens/PopupVictory.h"
 #include "screens/elements/HoldControl.h"
+#include "screens/victory/VictoryLinks.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -67,6 +69,12 @@ class PanelGameplay : public BasePanel, public Interfaces::IGameplayUI {
     Interfaces::IPlayerInput* Player() const { return player_; }
     Interfaces::IEnemyControl* Enemy() const { return enemy_; }
     Interfaces::IMapControl* HandleMaps = nullptr;
+    // Lent to the victory rewards: the crate shown on the popup with its looks, the home's
+    // crate row and the reward screen; each may stay unset.
+    platform::ObjectRef<platform::Transform> CrateModel;
+    platform::ObjectRef<Switchable::TreasureSwitchable> TreasureSwitcher;
+    Interfaces::ICrateRow* HandleCrate = nullptr;
+    platform::ObjectRef<PanelRewarded> HandleRewarded;
 
     // Where the player's strikes go, seen through the fight's camera: the reticle is kept over
     // it, on any screen shape. Unset, the reticle stays where the scene put it.

@@ -2,8 +2,6 @@
 
 #include "framework/audio/AudioUtilities.h"
 #include "framework/extensions/TransformExtensions.h"
-#include "framework/tweens/AnimationExtensions.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "profile/DataManager.h"
 #include "screens/PanelGameplay.h"
@@ -11,19 +9,26 @@
 
 namespace QuorvaneFighter::Scripts::UI {
 
-using BaseFeatures::AnimationExtensions;
 using BaseFeatures::TransformExtensions;
+
+namespace {
+
+// A popup built without one of its views still opens; the missing view is an empty object.
+platform::Transform& ViewRoot(platform::Transform& panel, const char* name) {
+    if (platform::Transform* found = TransformExtensions::FindDeepChilds(&panel, name))
+        return *found;
+    platform::Debug::LogError(std::string("PopupVictory: no view '") + name + "'");
+    platform::GameObject* empty = platform::GameObject::Create(name, &panel);
+    empty->SetActive(false);
+    return empty->transform();
+}
+
+}  // namespace
 
 PopupVictory::PopupVictory(PanelGameplay& controller, platform::Transform& panel)
     : _controller(controller), _panel(&panel.gameObject()) {
-    crateContainer_ = TransformExtensions::FindDeepChilds(&panel, "CrateContainer");
-    spindleContainer_ = TransformExtensions::FindDeepChilds(&panel, "SpindleContainer");
-    imgEnemy_ = TransformExtensions::FindDeepChilds<platform::ui::Image>(&panel, "imgEnemy");
-    btnContinue_ = TransformExtensions::FindDeepChilds<platform::ui::Button>(&panel, "btnContinue");
-    if (platform::ui::Button* button = btnContinue_.Get()) {
-        button->onClick.AddPersistentListener(
-            [] { platform::Engine::Current().LoadSceneAsync("Main"); });
-    }
+    crates_ = std::make_unique<class SummaryCrate>(*this, ViewRoot(panel, "CrateContainer"));
+    spindle_ = std::make_unique<class SummarySpindle>(*this, ViewRoot(panel, "SpindleContainer"));
 }
 
 void PopupVictory::Active() {
@@ -39,27 +44,10 @@ void PopupVictory::Active() {
     if (platform::Transform* title =
             TransformExtensions::FindDeepChilds(&panel->transform(), "txtTitle"))
         PopIn(*title);
-    if (platform::ui::Image* portrait = imgEnemy_.Get()) {
-        if (platform::ui::Image* shown = _controller.ImgIconEnemy.Get())
-            portrait->SetSprite(shown->sprite());
-    }
-    if (platform::ui::Button* button = btnContinue_.Get()) {
-        button->gameObject().SetActive(false);
-        platform::ObjectRef<platform::ui::Button> target(button);
-        AnimationExtensions::DOSchedule(
-            _controller,
-            [target] {
-                if (platform::ui::Button* b = target.Get()) b->gameObject().SetActive(true);
-            },
-            kContinueDelay);
-    }
     _controller.OnlyFadeOut();
-
-    DataManager* profile = DataManager::Singleton();
-    // What the crate award does on its way out: the next battle is the next enemy and stage.
-    if (profile) profile->SetIndexEnemy(profile->IndexEnemy() + 1);
+    crates_->Active();
     if (Interfaces::IMapControl* maps = _controller.HandleMaps) maps->ChangeMap();
-    if (profile) {
+    if (DataManager::Singleton()) {
         DataManager::Cache().CountVictory += 1;
         DataManager::Cache().SeasonBattle += 1;
         BaseFeatures::AudioUtilities::PlaySound(

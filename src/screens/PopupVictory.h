@@ -1,10 +1,12 @@
 #pragma once
-// The victory popup. Until the crate award and the lucky spin take its place, it shows the won
-// battle with the enemy's portrait and a button home; the counters move when it opens.
-#include "framework/tweens/BaseAnimation.h"
+// The victory popup: it hides the fight, then runs the rewards of the won battle, the crate
+// award and after it the lucky spin, which sends the player home. The arena rotation and the
+// victory counters move when it opens, once per won battle.
+#include <memory>
+
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "screens/victory/SummaryCrate.h"
+#include "screens/victory/SummarySpindle.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -12,21 +14,23 @@ class PanelGameplay;
 
 class PopupVictory {
   public:
-    static constexpr float kContinueDelay = 1.0f;
-
     PopupVictory(PanelGameplay& controller, platform::Transform& panel);
 
     void Active();
     platform::GameObject* Panel() const { return _panel.Get(); }
+    PanelGameplay& Controller() const { return _controller; }
+    class SummaryCrate& HandleCrates() {
+        return *crates_;
+    }
+    class SummarySpindle& HandleSpindle() {
+        return *spindle_;
+    }
 
   private:
     PanelGameplay& _controller;
     platform::ObjectRef<platform::GameObject> _panel;
-    // Where the crate award and the spin will build their views.
-    platform::ObjectRef<platform::Transform> crateContainer_;
-    platform::ObjectRef<platform::Transform> spindleContainer_;
-    platform::ObjectRef<platform::ui::Image> imgEnemy_;
-    platform::ObjectRef<platform::ui::Button> btnContinue_;
+    std::unique_ptr<class SummaryCrate> crates_;
+    std::unique_ptr<class SummarySpindle> spindle_;
     bool shown_ = false;
 };
 

@@ -30,11 +30,14 @@ constexpr const char* kEnterBattle =
 // victory popup's button under the shrunken controls.
 constexpr int kRounds = 6;
 
-// After a victory: the popup's button home, and the home back.
+// After a victory: the crate collected, the spin's base reward taken, and the home back.
 constexpr const char* kLeaveVictory =
-    "wait-until PopupVictory/btnContinue 8\n"
+    "wait-until CrateContainer/btnCollect 8\n"
     "wait 0.5\n"
-    "tap PopupVictory/btnContinue\n"
+    "tap CrateContainer/btnCollect\n"
+    "wait-until SpindleContainer/btnNoThanks 8\n"
+    "wait 0.2\n"
+    "tap SpindleContainer/btnNoThanks\n"
     "wait-until btnBattle\n"
     "quit\n";
 

@@ -13,12 +13,14 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
 #include "platform/sdk/ScriptedRewardedVideo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UiFactory.h"
+#include "profile/DataManager.h"
 #include "scenes/GameplayHud.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
@@ -143,6 +145,26 @@ class HudFixture : public ::testing::Test {
     RecordingFight fight;
     PanelGameplay* panel = nullptr;
     int mainBuilds = 0;
+};
+
+// The same canvas against a real profile in the world's data folder.
+class HudProfileFixture : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        platform::prefs::PreferenceStore::Current().Open(world.DataDir());
+        QuorvaneFighter::Scripts::DataManager::CreateSingleton();
+        world.StepFrames(2);
+    }
+    void TearDown() override {
+        QuorvaneFighter::Scripts::DataManager::DestroySingleton();
+        QuorvaneFighter::Scripts::DataManager::OnLoaded().Clear();
+        platform::prefs::PreferenceStore::Current().Close();
+        HudFixture::TearDown();
+    }
+    QuorvaneFighter::Scripts::DataManager& Profile() {
+        return *QuorvaneFighter::Scripts::DataManager::Singleton();
+    }
 };
 
 }  // namespace qf::test

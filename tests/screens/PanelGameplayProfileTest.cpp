@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
 
 namespace qf::test {
@@ -11,22 +10,7 @@ namespace {
 
 using QuorvaneFighter::Scripts::DataManager;
 
-class PanelGameplayProfileTest : public HudFixture {
-  protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        platform::prefs::PreferenceStore::Current().Open(world.DataDir());
-        DataManager::CreateSingleton();
-        world.StepFrames(2);
-    }
-    void TearDown() override {
-        DataManager::DestroySingleton();
-        DataManager::OnLoaded().Clear();
-        platform::prefs::PreferenceStore::Current().Close();
-        HudFixture::TearDown();
-    }
-    DataManager& Profile() { return *DataManager::Singleton(); }
-};
+class PanelGameplayProfileTest : public HudProfileFixture {};
 
 TEST_F(PanelGameplayProfileTest, ThePortraitIsTheCurrentEnemys) {
     Profile().SetIndexEnemy(3);

@@ -1,15 +1,15 @@
-// The victory popup until the rewards take over: it hides the fight, turns the arena, and sends
-// the player home once.
+// The victory popup: it hides the fight, turns the arena, and runs the crate award before the
+// lucky spin.
 #include "screens/PopupVictory.h"
 
 #include <gtest/gtest.h>
 
-#include "HudFixture.h"
+#include "victory/VictoryFixture.h"
 
 namespace qf::test {
 namespace {
 
-class PopupVictoryTest : public HudFixture {};
+class PopupVictoryTest : public VictoryFixture {};
 
 TEST_F(PopupVictoryTest, OpeningHidesTheFightAndTurnsTheArena) {
     ShowHud();
@@ -20,16 +20,13 @@ TEST_F(PopupVictoryTest, OpeningHidesTheFightAndTurnsTheArena) {
     EXPECT_NEAR(Find("PanelPlaying/ControlButtons")->LocalScale().x, 0.0f, 1e-4f);
 }
 
-TEST_F(PopupVictoryTest, ContinueAppearsAfterASecondAndGoesHome) {
-    ShowHud();
-    panel->PopupVictory().Active();
-    world.StepSeconds(0.8f);
-    EXPECT_FALSE(Shown("PopupVictory/btnContinue"));
-    world.StepSeconds(0.4f);
-    ASSERT_TRUE(Shown("PopupVictory/btnContinue"));
-    TapAt(CentreOf("PopupVictory/btnContinue"));
-    world.StepFrames(2);
-    EXPECT_EQ(mainBuilds, 2);
+TEST_F(PopupVictoryTest, TheCrateAwardComesFirstAndTheSpinAfterIt) {
+    Win();
+    EXPECT_TRUE(Shown("PopupVictory/CrateContainer"));
+    EXPECT_FALSE(Shown("PopupVictory/SpindleContainer"));
+    Tap("PopupVictory/CrateContainer/btnCollect");
+    StepUntilTheSpin();
+    EXPECT_FALSE(Shown("PopupVictory/CrateContainer"));
 }
 
 TEST_F(PopupVictoryTest, ASecondReportOfTheSameWinChangesNothing) {
@@ -37,6 +34,7 @@ TEST_F(PopupVictoryTest, ASecondReportOfTheSameWinChangesNothing) {
     panel->PopupVictory().Active();
     panel->PopupVictory().Active();
     EXPECT_EQ(fight.Count("ChangeMap"), 1);
+    EXPECT_EQ(StoredCrates(), 1);
 }
 
 }  // namespace

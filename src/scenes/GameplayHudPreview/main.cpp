@@ -1,8 +1,11 @@
 // The battle HUD on its own over a painted arena, with sample values, for looking at it and
-// trying its controls: `--scene HudFight` (default), `HudGameOver` or `HudVictory`. Takes the
+// trying its controls: `--scene HudFight` (default), `HudGameOver`, or the victory's steps:
+// `HudVictory` (a crate for a free slot), `HudVictoryFull` (every slot taken), `HudVictoryBox`
+// (the box stage's offer) and `HudSpin` (the lucky spin after the crate flew home). Takes the
 // game's command line, so `--screenshot F --at S` photographs it and `--ads` picks the fill.
-// No profile is opened: the player's own stays untouched.
+// The profile lives in memory only: the player's own stays untouched.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,18 +14,28 @@
 
 #include "content/art/ArtAssets.h"
 #include "content/art/Painter.h"
+#include "content/audio/AudioAssets.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/sdk/RewardedVideoFactory.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
+#include "profile/DataManager.h"
+#include "profile/ProfileBoot.h"
+#include "profile/definitions/PreferenceKeys.h"
+#include "scenes/CrateRow.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/RewardScreen.h"
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
 #include "services/AdsManager.h"
@@ -119,7 +132,25 @@ class SamplePlayer : public QuorvaneFighter::Scripts::Interfaces::IPlayerInput {
 
 SamplePlayer samplePlayer;
 
-enum class Show { Fight, GameOver, Victory };
+// The home's crate row as "Main" builds it, on a home canvas that is away for the fight, as it
+// is in the game; the victory brings the row onto its own canvas.
+void LendCrateRow(PanelGameplay& panel) {
+    GameObject* home = ui::NewUiObject("CanvasHome", nullptr);
+    home->AddComponent<ui::Canvas>();
+    home->AddComponent<ui::GraphicRaycaster>();
+    home->SetActive(false);
+    GameObject* homePanel = ui::NewUiObject("PanelHome", &home->transform());
+    ui::Stretch(ui::RectOf(*homePanel));
+    if (auto* row = QuorvaneFighter::Scenes::BuildCrateRow(homePanel->transform(), *home))
+        QuorvaneFighter::Scenes::LinkCrateRow(panel, *row);
+}
+
+enum class Show { Fight, GameOver, Victory, VictoryFull, VictoryBox, Spin };
+
+bool IsVictory(Show show) {
+    return show == Show::Victory || show == Show::VictoryFull || show == Show::VictoryBox ||
+           show == Show::Spin;
+}
 
 // Plays the sample battle moments at fixed times, so a screenshot at 3 s always shows the same.
 class Director : public Component {
@@ -143,10 +174,16 @@ class Director : public Component {
             Hit(player.Get(), 100);
             p->PopupGameOver().Active();
         }
-        if (show == Show::Victory && step == 1 && t > 0.3f) {
+        if (IsVictory(show) && step == 1 && t > 0.3f) {
             ++step;
             Hit(enemy.Get(), 100);
             p->PopupVictory().Active();
+        }
+        // The player collects the crate; it flies into the row and the spin begins.
+        if (show == Show::Spin && step == 2 && t > 1.2f) {
+            ++step;
+            if (Transform* collect = p->transform().Find("PopupVictory/CrateContainer/btnCollect"))
+                collect->GetComponent<ui::Button>()->onClick.Invoke();
         }
     }
 
@@ -172,6 +209,24 @@ class Director : public Component {
     }
 };
 
+// The crates and the stage the victory finds: a fresh profile, or one whose slots are all
+// taken, or one about to win the first box stage.
+void SampleProfile(Show show) {
+    using QuorvaneFighter::Scripts::DataManager;
+    using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+    DataManager* profile = DataManager::Singleton();
+    if (!profile) return;
+    const int stage = show == Show::VictoryBox ? 4 : 1;
+    while (profile->IndexStage() < stage) profile->SetIndexEnemy(profile->IndexEnemy() + 1);
+    for (auto& slot : profile->DataCrates) slot.SetEmpty();
+    profile->DataCrates[0].Type = CrateType::RARE;
+    if (show == Show::VictoryFull) {
+        for (auto& slot : profile->DataCrates) slot.Type = CrateType::BASIC;
+        profile->DataCrates[2].Type = CrateType::EXOTIC;
+    }
+    DataManager::SaveCrate();
+}
+
 void BuildPreview(Show show) {
     GameObject* back = ui::NewUiObject("Arena", nullptr);
     auto* backCanvas = back->AddComponent<ui::Canvas>();
@@ -188,6 +243,18 @@ void BuildPreview(Show show) {
     auto* panel = hud->GetComponent<PanelGameplay>();
     panel->SetPlayer(&samplePlayer);
     samplePlayer.panel = panel;
+
+    if (IsVictory(show)) {
+        // The crate is a model: it needs a camera to be seen through and a light.
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->AddComponent<render::Camera>();
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform().SetEulerAngles({40, -30, 0});
+        sun->AddComponent<render::Light>();
+        SampleProfile(show);
+        LendCrateRow(*panel);
+        panel->HandleRewarded = QuorvaneFighter::Scenes::BuildRewardScreen();
+    }
 
     auto* director = back->AddComponent<Director>();
     director->show = show;
@@ -219,23 +286,39 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string scene = parsed.game.scene.empty() ? "HudFight" : parsed.game.scene;
-    if (scene != "HudFight" && scene != "HudGameOver" && scene != "HudVictory") {
-        std::fprintf(stderr, "quorvane-hud: no scene '%s' (HudFight, HudGameOver, HudVictory)\n",
+    const std::pair<const char*, Show> scenes[] = {
+        {"HudFight", Show::Fight},           {"HudGameOver", Show::GameOver},
+        {"HudVictory", Show::Victory},       {"HudVictoryFull", Show::VictoryFull},
+        {"HudVictoryBox", Show::VictoryBox}, {"HudSpin", Show::Spin}};
+    bool known = false;
+    for (const auto& [name, show] : scenes) known = known || scene == name;
+    if (!known) {
+        std::fprintf(stderr,
+                     "quorvane-hud: no scene '%s' (HudFight, HudGameOver, HudVictory, "
+                     "HudVictoryFull, HudVictoryBox, HudSpin)\n",
                      scene.c_str());
         return 2;
     }
     Engine engine;
+    assets::AssetCatalogue::Instance().SetRoot(assets::AssetCatalogue::DefaultRoot());
     Content::RegisterArt();
+    Content::RegisterAudioAssets();
     const auto ads = sdk::MakeRewardedVideo(parsed.game.ads);
-    engine.RegisterScene("HudFight", [] { BuildPreview(Show::Fight); });
-    engine.RegisterScene("HudGameOver", [] { BuildPreview(Show::GameOver); });
-    engine.RegisterScene("HudVictory", [] { BuildPreview(Show::Victory); });
+    for (const auto& [name, show] : scenes)
+        engine.RegisterScene(name, [show = show] { BuildPreview(show); });
+    QuorvaneFighter::Scripts::RegisterItemAssets();
     // Where the popups send the player: the fight again.
     engine.RegisterScene("Main", [] { BuildPreview(Show::Fight); });
     const auto boot = [&engine, &ads, scene] {
         GameObject* service = GameObject::Create("AdsManager");
         service->AddComponent<QuorvaneFighter::Scripts::API::Ads::AdsManager>(ads);
-        engine.LoadSceneAsync(scene);
+        GameObject::DontDestroyOnLoad(service);
+        using QuorvaneFighter::Scripts::DataManager;
+        DataManager::OnLoaded().Subscribe([scene] { Engine::Current().LoadSceneAsync(scene); });
+        DataManager::CreateSingleton();
     };
-    return options.headless ? app::RunHeadless(options, boot) : app::RunWindowed(options, boot);
+    const int code =
+        options.headless ? app::RunHeadless(options, boot) : app::RunWindowed(options, boot);
+    QuorvaneFighter::Scripts::DataManager::DestroySingleton();
+    return code;
 }

@@ -117,12 +117,29 @@ TEST_F(HudScreenshot, TheDefeatOffersTheReviveAndLaterNoThanks) {
     EXPECT_GT(fill.r, fill.g + 80) << "the clock's red still covers the first quarter";
 }
 
-TEST_F(HudScreenshot, TheVictoryHasItsButtonHome) {
+TEST_F(HudScreenshot, TheVictoryOffersItsCrateToCollect) {
     static const Shot shot = TakeShot("HudVictory", 2.0);
     Check(shot);
-    ExpectGreen(At("PopupVictory/btnContinue", 0.5f, 0.3f), "continue button");
+    ExpectGreen(At("PopupVictory/CrateContainer/btnCollect", 0.5f, 0.3f), "collect button");
+    // Up the middle of its place, past the dark bands, the lit crate shows (whatever its type).
+    int brightest = 0;
+    for (const float fy : {0.35f, 0.45f, 0.55f, 0.65f, 0.75f}) {
+        const Rgb c = At("PopupVictory/CrateContainer/CrateLocation", 0.5f, fy);
+        brightest = std::max({brightest, c.r, c.g, c.b});
+    }
+    EXPECT_GT(brightest, 150) << "the lit crate stands on its place";
     const Rgb corner = At("PopupVictory", 0.02f, 0.98f);
     EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 50) << "the arena dimmed behind";
+}
+
+TEST_F(HudScreenshot, TheSpinShowsTheDialAndItsStopButton) {
+    static const Shot shot = TakeShot("HudSpin", 3.6);
+    Check(shot);
+    ExpectGreen(At("PopupVictory/SpindleContainer/btnGetReward", 0.1f, 0.3f), "stop button");
+    const Rgb five = At("PopupVictory/SpindleContainer/imgLuckySpin", 0.5f, 0.8f);
+    EXPECT_GT(five.r, 200) << "the yellow five at the top of the dial";
+    EXPECT_GT(five.g, 150) << "the yellow five at the top of the dial";
+    EXPECT_LT(five.b, 120) << "the yellow five at the top of the dial";
 }
 
 }  // namespace
