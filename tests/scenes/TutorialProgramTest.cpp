@@ -1,6 +1,7 @@
 // The tutorial through the real program, as a new player meets it: led from the home into the
 // first battle and through its dodge, guard and attack steps, each freezing the fight until the
-// exposed control is pressed; the progress read back with --dump-profile.
+// exposed control is pressed; then, back home, through the first crate and the first loot box.
+// The progress is read back with --dump-profile, and carries over a run that was killed.
 #include <gtest/gtest.h>
 
 #include <csignal>
