@@ -102,36 +102,37 @@ constexpr const char* kUnlockTheFirstCrate =
     "wait 1\n"
     "tap PopupCrate/RootContainer/BtnUnlock\n";
 
-// The open button stands at once, without the timer; the reward screen's reveal is skipped to
-// its summary, which takes the closing tap once its last card has popped in (a loot box's three
-// cards and gold need about 2 s); the guide then leads to the loot boxes and their single purchase.
-constexpr const char* kOpenTheCrateAndTheFirstLootBox =
-    "wait-until TutorialOverlay 5\n"
-    "wait 1\n"
-    "tap PopupCrate/RootContainer/BtnOpen\n"
-    "expect-inactive TutorialOverlay\n"
+// The reward screen's reveal skipped to its summary, which takes the closing tap once its last
+// card has popped in (a loot box's three cards and gold need about 2 s).
+constexpr const char* kSkipTheRewardsAndClose =
     "wait-until CanvasRewarded/btnOpenImmediately 5\n"
     "wait 1\n"
     "tap CanvasRewarded/btnOpenImmediately\n"
     "wait-until CanvasRewarded/Summary 5\n"
     "wait 2.5\n"
-    "tap CanvasRewarded/btnTapArea\n"
-    "wait-until TutorialOverlay 10\n"
-    "wait 1\n"
-    "tap PanelHome/btnLootBox\n"
-    "expect-inactive TutorialOverlay\n"
-    "wait-until TutorialOverlay 5\n"
-    "wait 1\n"
-    "tap btnBuyX1\n"
-    "expect-inactive TutorialOverlay\n"
-    "wait-until CanvasRewarded/btnOpenImmediately 5\n"
-    "wait 1\n"
-    "tap CanvasRewarded/btnOpenImmediately\n"
-    "wait-until CanvasRewarded/Summary 5\n"
-    "wait 2.5\n"
-    "tap CanvasRewarded/btnTapArea\n"
-    "wait 1\n"
-    "expect-inactive CanvasRewarded\n";
+    "tap CanvasRewarded/btnTapArea\n";
+
+// The open button stands at once, without the timer; after the crate's rewards the guide leads
+// to the loot boxes and their single purchase.
+std::string OpenTheCrateAndTheFirstLootBox() {
+    return std::string(
+               "wait-until TutorialOverlay 5\n"
+               "wait 1\n"
+               "tap PopupCrate/RootContainer/BtnOpen\n"
+               "expect-inactive TutorialOverlay\n") +
+           kSkipTheRewardsAndClose +
+           "wait-until TutorialOverlay 10\n"
+           "wait 1\n"
+           "tap PanelHome/btnLootBox\n"
+           "expect-inactive TutorialOverlay\n"
+           "wait-until TutorialOverlay 5\n"
+           "wait 1\n"
+           "tap btnBuyX1\n"
+           "expect-inactive TutorialOverlay\n" +
+           kSkipTheRewardsAndClose +
+           "wait 1\n"
+           "expect-inactive CanvasRewarded\n";
+}
 
 // A later start finds the first crate unlocking: the guide goes from its slot straight to the
 // popup's open button.
@@ -163,7 +164,7 @@ TEST_F(TutorialProgram, AFreshProfileIsGuidedIntoAndThroughTheFirstBattlesSteps)
 TEST_F(TutorialProgram, AFirstLaunchIsGuidedThroughTheWholeCourseAndARestartShowsNoGuide) {
     const ProgramRun course =
         PlayScript(std::string(kFirstBattle) + WinAndLeaveTheVictory() + kUnlockTheFirstCrate +
-                   kOpenTheCrateAndTheFirstLootBox + "quit\n");
+                   OpenTheCrateAndTheFirstLootBox() + "quit\n");
     ASSERT_EQ(course.exitCode, 0) << course.output;
     EXPECT_EQ(Stored("pref_tutorial"), kAllPassed);
 
@@ -182,7 +183,7 @@ TEST_F(TutorialProgram, ARunKilledAfterTheCrateUnlockIsFinishedByTheNextOne) {
               R"({"key":"pref_tutorial","type":"string","value":"[0,1,2,3,4]"})");
 
     const ProgramRun resumed = PlayScript(std::string(kBackToTheUnlockingCrate) +
-                                          kOpenTheCrateAndTheFirstLootBox + "quit\n");
+                                          OpenTheCrateAndTheFirstLootBox() + "quit\n");
     ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
     EXPECT_EQ(Stored("pref_tutorial"), kAllPassed);
     EXPECT_EQ(PlayScript(kNoGuideAnyMore).exitCode, 0);
