@@ -93,6 +93,9 @@ void PanelRewarded::OpenLootBox(int currentBox, Rewards rewards) {
 void PanelRewarded::Sort(const Rewards& rewards) {
     for (const RewardedModelPtr& reward : rewards) {
         if (!reward) continue;
+        // A fragment split can end in a share of nothing: a card reading "x0" promises the
+        // player a reward that is not there.
+        if (reward->Type == RewardType::COMMON_CARD && reward->Amount <= 0) continue;
         _rewardQueue.push_back(reward);
         (reward->Type == RewardType::COMMON_CARD ? _rewardedItems : _rewardedCurrencies)
             .push_back(reward);

@@ -133,14 +133,9 @@ class RewardJourneyProgram : public ProgramFolderTest {
 };
 
 // Every item whose record moved between the dumps received what the screens listed for it,
-// and nothing moved that they did not list. A fragment split can end in a share of nothing,
-// listed as "x0"; it leaves no trace to compare.
+// and nothing moved that they did not list.
 void ExpectFragmentsAsListed(const std::string& before, const std::string& after,
                              const Ledger& ledger) {
-    std::map<std::string, int> listed;
-    for (const auto& [item, amount] : ledger.fragments) {
-        if (amount != 0) listed[item] = amount;
-    }
     const auto old = StoredItems(before);
     std::map<std::string, int> received;
     for (const auto& [item, record] : StoredItems(after)) {
@@ -149,7 +144,7 @@ void ExpectFragmentsAsListed(const std::string& before, const std::string& after
             FragmentsReceived(found == old.end() ? ItemRecord{} : found->second, record, item);
         if (got != 0) received[item] = got;
     }
-    EXPECT_EQ(received, listed) << after;
+    EXPECT_EQ(received, ledger.fragments) << after;
 }
 
 TEST_F(RewardJourneyProgram, AWonCrateIsSpunForUnlockedOpenedAndPaysWhatItsScreenShowed) {
