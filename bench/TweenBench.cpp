@@ -118,21 +118,31 @@ void BM_BaselineLerp(benchmark::State& state) {
     Report(state, n, allocations, frames);
 }
 
+// One whole-vector move made and played on each of the first `n` transforms.
+void PlayBatch(Scene& scene, int n) {
+    for (int i = 0; i < n; ++i) {
+        AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)], Scene::From(i),
+                                    Scene::To(i))
+            ->Play();
+    }
+}
+
 // Making and playing one animation. Batches of 1,000 are timed by hand: pausing the library's
 // timer reads the process clock, which costs more than what is measured here. The kills that
 // empty the driver between batches are not timed; BM_TweenLifetime has the whole round.
 void BM_TweenCreateAndPlay(benchmark::State& state) {
     constexpr int kBatch = 1000;
     Scene scene(kBatch);
+    // One round first: a target's first animation adds its watch, and the driver's tables grow
+    // to the batch. Neither comes again, so the count below is what a warm Play allocates.
+    PlayBatch(scene, kBatch);
+    scene.driver->KillAll();
+    scene.driver->Update();
     long allocations = 0;
     for (auto _ : state) {
         const long before = qf::bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)],
-                                        Scene::From(i), Scene::To(i))
-                ->Play();
-        }
+        PlayBatch(scene, kBatch);
         const auto stop = std::chrono::steady_clock::now();
         allocations += qf::bench::Allocations() - before;
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
@@ -150,11 +160,7 @@ void BM_TweenLifetime(benchmark::State& state) {
     constexpr int kBatch = 1000;
     Scene scene(kBatch);
     for (auto _ : state) {
-        for (int i = 0; i < kBatch; ++i) {
-            AnimationExtensions::DOMove(*scene.transforms[static_cast<std::size_t>(i)],
-                                        Scene::From(i), Scene::To(i))
-                ->Play();
-        }
+        PlayBatch(scene, kBatch);
         scene.driver->KillAll();
         scene.driver->Update();
     }

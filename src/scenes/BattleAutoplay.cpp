@@ -68,7 +68,7 @@ void BattleAutoplay::OnNewMain(UIController& ui) {
     left_ = false;
     if (played_ >= Battles) {
         phase_ = Phase::Done;
-        platform::app::RequestStop();
+        if (!HandOverWhenDone) platform::app::RequestStop();
         return;
     }
     phase_ = Phase::Home;
@@ -147,10 +147,12 @@ void BattleAutoplay::Leave(UIController& ui) {
     button->Press();
 }
 
-void StartAutoplay(int battles) {
+void StartAutoplay(int battles, bool handOverWhenDone) {
     platform::GameObject* o = platform::GameObject::Create("Autoplay");
     platform::GameObject::DontDestroyOnLoad(o);
-    o->AddComponent<BattleAutoplay>()->Battles = battles;
+    auto* bot = o->AddComponent<BattleAutoplay>();
+    bot->Battles = battles;
+    bot->HandOverWhenDone = handOverWhenDone;
 }
 
 }  // namespace QuorvaneFighter::Scenes

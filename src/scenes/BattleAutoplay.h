@@ -3,7 +3,8 @@
 // once the home has faded in, fights with the bot (the player's input entry points only), and
 // leaves each result popup the way a player does: "CONTINUE" after a victory, "No thanks" on
 // the game over (the revive is refused). One line per battle goes to `out`; after the N-th the
-// run is asked to stop once the home is back. A battle that has no result after
+// run is asked to stop once the home is back, unless a script plays along: it then takes the
+// home over, with the run's counters as the battles left them. A battle that has no result after
 // `kBattleLimit` seconds is reported as unfinished and the home is loaded again.
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,7 @@ class BattleAutoplay : public platform::Component {
     static constexpr double kBattleLimit = 900.0;
 
     int Battles = 0;
+    bool HandOverWhenDone = false;
     std::FILE* out = stdout;
 
     int Played() const { return played_; }
@@ -58,6 +60,6 @@ class BattleAutoplay : public platform::Component {
 };
 
 // Adds the bot's surviving object to the running engine.
-void StartAutoplay(int battles);
+void StartAutoplay(int battles, bool handOverWhenDone = false);
 
 }  // namespace QuorvaneFighter::Scenes

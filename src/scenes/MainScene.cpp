@@ -11,6 +11,7 @@
 #include "scenes/InventoryScene.h"
 #include "scenes/LootBoxScreen.h"
 #include "scenes/RewardScreen.h"
+#include "scenes/TutorialOverlay.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/UIController.h"
 
@@ -43,6 +44,7 @@ void BuildMain() {
     const HomeWorld world = BuildHomeWorld(*arena.cameraRig);
     const BattleCanvas battle = BuildBattleCanvas();
     const HomeCanvas home = BuildHomeCanvas();
+    WireTutorial(home, battle, arena.match);
     Scripts::UI::PanelRewarded* rewarded = BuildRewardScreen();
     platform::ObjectRef<Scripts::UI::PanelRewarded> rewardScreen(rewarded);
     // The victory opens an offered crate on the same reward screen.

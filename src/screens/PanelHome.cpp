@@ -145,9 +145,11 @@ void PanelHome::FadeOut(float fadeOutDuration, std::function<void()> onCompleted
     if (CrateController) CrateController->FadeOut(fadeOutDuration, nullptr);
 }
 
-// The first-play hint over the battle button belongs to the tutorial overlay, which is not part
-// of the home yet; without it the crate row takes the hand-off at once.
+// The first-play step over the battle button; once it is passed, the crate row's hand-off to the
+// first crate or the first loot box.
 void PanelHome::GuideStep() {
+    Tutorial::TutorialController* guide = Guideline.Get();
+    if (guide && guide->Execute()) return;
     if (CrateController) CrateController->FadeInCompleted();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/BasePanel.h"
 #include "screens/crates/PanelCrate.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -26,6 +27,8 @@ class PanelHome : public BasePanel {
     platform::ui::RectTransform* PointerBoss = nullptr;
     platform::render::SpritePtr IconPassed;
     platform::render::SpritePtr IconNext;
+    // The guide that points at the battle button after the fade-in.
+    platform::ObjectRef<Tutorial::TutorialController> Guideline;
 
     void LoadStage();
     void LoadNotify();

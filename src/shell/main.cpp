@@ -71,9 +71,10 @@ void RegisterScenes(platform::Engine& engine, const QuorvaneFighter::Shell::Star
 
 // The game starts in the loading scene, which starts the services. A scene asked for by name
 // opens at once, with the services already started.
-void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings& settings) {
+void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings& settings,
+          bool scripted) {
     platform::Engine& engine = platform::Engine::Current();
-    if (game.autoplay > 0) QuorvaneFighter::Scenes::StartAutoplay(game.autoplay);
+    if (game.autoplay > 0) QuorvaneFighter::Scenes::StartAutoplay(game.autoplay, scripted);
     if (game.scene.empty() || game.scene == QuorvaneFighter::Scenes::kLoadingScene) {
         engine.LoadSceneAsync(QuorvaneFighter::Scenes::kLoadingScene);
         return;
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         options.quitAfter =
             game.autoplay * (QuorvaneFighter::Scenes::BattleAutoplay::kBattleLimit + 60.0);
     }
-    const auto boot = [&game, &settings] { Boot(game, settings); };
+    const bool scripted = options.script.has_value();
+    const auto boot = [&game, &settings, scripted] { Boot(game, settings, scripted); };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
                                       : platform::app::RunWindowed(options, boot);
     QuorvaneFighter::Shell::StopServices();

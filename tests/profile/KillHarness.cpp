@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/ProfileFile.h"
 
 namespace qf::killrun {
@@ -374,6 +375,19 @@ void WriteTapScript(const fs::path& file, int taps, bool quit) {
 
 }  // namespace
 
+// The switches are tapped by a player back from the first battle and the first loot box, with no
+// crate yet: neither the guide nor a popup stands over the home (a new player's guide would keep
+// every tap but the battle button's).
+void SeedReturningPlayer(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    platform::prefs::PreferenceStore store;
+    if (!store.Open(dataDir))
+        throw std::runtime_error("cannot open a profile in " + dataDir.string());
+    store.SetString("pref_tutorial", "[0,1,2,3,6]");
+    store.Save();
+    store.Close();
+}
+
 KillDriver SettingsTapDriver(const fs::path& program, const fs::path& workDir, int killedTaps,
                              int wholeTaps) {
     ClearFolder(workDir);
@@ -383,8 +397,12 @@ KillDriver SettingsTapDriver(const fs::path& program, const fs::path& workDir, i
     WriteTapScript(killedScript, killedTaps, false);
     WriteTapScript(wholeScript, wholeTaps, true);
     WriteTapScript(musicOffScript, 1, true);
+    const fs::path returning = workDir / "returning";
+    ClearFolder(returning);
+    SeedReturningPlayer(returning);
     const fs::path musicOff = workDir / "music-off";
     ClearFolder(musicOff);
+    SeedReturningPlayer(musicOff);
     const ProgramResult made =
         Run(program, {"--headless", "--no-sound", "--script", musicOffScript.string(), "--data-dir",
                       musicOff.string()});
@@ -396,9 +414,8 @@ KillDriver SettingsTapDriver(const fs::path& program, const fs::path& workDir, i
     driver.kinds = 2;
     driver.killedArgs = {"--headless", "--no-sound", "--script", killedScript.string()};
     driver.wholeArgs = {"--headless", "--no-sound", "--script", wholeScript.string()};
-    driver.prepare = [musicOff](const fs::path& dataDir, int kind) {
-        if (kind == 0) return;
-        fs::copy_file(musicOff / platform::prefs::kProfileFileName,
+    driver.prepare = [returning, musicOff](const fs::path& dataDir, int kind) {
+        fs::copy_file((kind == 0 ? returning : musicOff) / platform::prefs::kProfileFileName,
                       dataDir / platform::prefs::kProfileFileName);
     };
     const std::set<std::string> onOrOff{DumpedValue("int", "0"), DumpedValue("int", "1")};

@@ -17,6 +17,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "support/HeadlessWorld.h"
 
 namespace qf::test {
@@ -92,6 +93,18 @@ class GlRendererTest : public ::testing::Test {
         return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
                 static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
                 static_cast<float>(rgb & 0xff) / 255.0f, 1.0f};
+    }
+    // A slanted sun, ambient light and fog, so every lit term shows in a pixel.
+    static void LightAndFog() {
+        platform::GameObject* sun = platform::GameObject::Create("Sun");
+        sun->transform().SetEulerAngles({30, 40, 0});
+        sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
+        platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
+        settings.ambientLight = Hex(0x303a60);
+        settings.fog = true;
+        settings.fogColor = Hex(0x602010);
+        settings.fogStartDistance = 2;
+        settings.fogEndDistance = 9;
     }
     void Draw() { gpu->RenderFrame({0, 0, kSize, kSize}, overlay); }
     Pixel Left() const { return gl.At(kSize / 4, kSize / 2); }
@@ -192,15 +205,7 @@ TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
         if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
         return RerunUnderXvfb();
     }
-    platform::GameObject* sun = platform::GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({30, 40, 0});
-    sun->AddComponent<platform::render::Light>()->intensity = 0.8f;
-    platform::render::RenderSettings& settings = platform::render::RenderSettings::Current();
-    settings.ambientLight = Hex(0x303a60);
-    settings.fog = true;
-    settings.fogColor = Hex(0x602010);
-    settings.fogStartDistance = 2;
-    settings.fogEndDistance = 9;
+    LightAndFog();
     // Tilted, so the light falls on it at a slant.
     renderer->mesh = Mesh::Box();
     renderer->transform().SetEulerAngles({20, 30, 0});
@@ -216,6 +221,78 @@ TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
     EXPECT_NEAR(inOverlay.r, inScene.r, 1);
     EXPECT_NEAR(inOverlay.g, inScene.g, 1);
     EXPECT_NEAR(inOverlay.b, inScene.b, 1);
+}
+
+// Opaque models may be drawn in another order than the scene lists them; what shows must not
+// change: the nearest surface, and where two lie in one plane, the one listed first.
+struct OverlapCase {
+    const char* name;
+    float firstZ, secondZ;
+    bool firstShows;
+};
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GlRendererOverlapTest : public GlRendererTest,
+                              public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(GlRendererOverlapTest, TheNearestModelShowsAndTiesGoToTheOneListedFirst) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    constexpr std::uint32_t kSecond = 0x30c060;
+    const OverlapCase& c = GetParam();
+    // Both panels cover the centre; the first reaches further left, the second further right.
+    renderer->mesh = Panel(-4, 1, -4, 4, c.firstZ);
+    AddRenderer("Second", Panel(-1, 4, -4, 4, c.secondZ), kSecond);
+    Draw();
+    const Pixel centre = gl.At(kSize / 2, kSize / 2);
+    EXPECT_TRUE(Is(centre, c.firstShows ? kPanel : kSecond))
+        << centre.r << " " << centre.g << " " << centre.b;
+    EXPECT_TRUE(Is(gl.At(2, kSize / 2), kPanel)) << "the first panel where it is alone";
+    EXPECT_TRUE(Is(gl.At(kSize - 3, kSize / 2), kSecond)) << "the second where it is alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, GlRendererOverlapTest,
+                         ::testing::Values(OverlapCase{"InOnePlane", 0, 0, true},
+                                           OverlapCase{"SecondNearer", 0, -1, false},
+                                           OverlapCase{"FirstNearer", -1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Models without a texture take a program of their own; both must be lit alike, each in its
+// place, when they alternate within a frame.
+TEST_F(GlRendererTest, ModelsWithAndWithoutATextureAreLitAlike) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    LightAndFog();
+    auto white = std::make_shared<platform::render::Texture>(1, 1);
+    white->Pixels()[0] = 0xffffffffu;
+    const auto lit = [&](MeshRenderer& r, bool textured) {
+        auto material = std::make_shared<platform::render::Material>();
+        material->SetColor(Hex(0xc08040));
+        if (textured) material->SetMainTexture(white);
+        r.SetSharedMaterial(material);
+    };
+    // Four panels side by side, alternating, so each switch of program is crossed. A flat panel
+    // is lit alike at mirrored pixels, and each has the other kind at its mirror.
+    renderer->mesh = Panel(-2.9f, -1.45f);
+    lit(*renderer, false);
+    lit(*AddRenderer("Textured", Panel(-1.45f, 0), 0), true);
+    lit(*AddRenderer("Plain", Panel(0, 1.45f), 0), false);
+    lit(*AddRenderer("TexturedAgain", Panel(1.45f, 2.9f), 0), true);
+    Draw();
+    const int y = kSize / 2;
+    for (const int x : {kSize / 8, 3 * kSize / 8}) {
+        const Pixel left = gl.At(x, y), mirrored = gl.At(kSize - 1 - x, y);
+        ASSERT_FALSE(Is(left, kBackground)) << "at " << x;
+        EXPECT_NEAR(mirrored.r, left.r, 1) << "at " << x;
+        EXPECT_NEAR(mirrored.g, left.g, 1) << "at " << x;
+        EXPECT_NEAR(mirrored.b, left.b, 1) << "at " << x;
+    }
 }
 
 }  // namespace

@@ -56,12 +56,13 @@ class BattleProgram : public ProgramFolderTest {
 
     std::string DataDir(const char* name = "data") const { return (dir_ / name).string(); }
 
-    // The battle's tutorial steps passed: the HUD takes touches from the first battle on.
+    // The battle's tutorial steps passed: the HUD takes touches from the first battle on. The
+    // first loot box is behind too, so the home's guide does not point there instead.
     void PassBattleTutorial() {
         auto& store = platform::prefs::PreferenceStore::Current();
         std::filesystem::create_directories(DataDir());
         ASSERT_TRUE(store.Open(DataDir()));
-        store.SetString("pref_tutorial", "[0,1,2,3]");
+        store.SetString("pref_tutorial", "[0,1,2,3,6]");
         store.Save();
         store.Close();
     }

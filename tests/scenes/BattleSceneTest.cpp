@@ -18,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelGameplay.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace qf::test {
 namespace {
@@ -38,6 +39,8 @@ class BattleSceneTest : public MainSceneFixture {
 
     void EnterBattle() {
         LoadMain();
+        // A new player's guide points at the button first; its hole takes taps once it is in.
+        world.StepSeconds(QuorvaneFighter::Scripts::Tutorial::TutorialController::kZoomSeconds);
         ASSERT_TRUE(world.Tap("PanelHome/btnBattle"));
     }
 
@@ -118,8 +121,9 @@ TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
 
 TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {
     using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
-    for (auto c :
-         {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND, Checkpoint::ATTACK})
+    // Past the fight's steps and the first loot box's, so no guide stands in the way.
+    for (auto c : {Checkpoint::FIRST_PLAY, Checkpoint::DODGE, Checkpoint::DEFEND,
+                   Checkpoint::ATTACK, Checkpoint::OPEN_LOOT_BOX})
         data().Guideline->Save(c);
     EnterBattle();
     world.StepSeconds(GameplayController::kIntroTime + 2.5f);

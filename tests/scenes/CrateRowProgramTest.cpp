@@ -8,9 +8,9 @@
 #include <regex>
 #include <string>
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include "ProgramRunner.h"
+#include "SeededProfile.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace qf::test {
 namespace {
@@ -23,8 +23,10 @@ class CrateRowProgram : public ProgramFolderTest {
   protected:
     CrateRowProgram() : ProgramFolderTest("qf-crates-") {}
 
-    // Writes the crate list into a new profile file, as the victory screen would have left it.
+    // Writes the crate list into the profile of a player who knows crates, as the victory
+    // screen would have left it.
     void SeedCrates(const std::string& crates) {
+        SeedReturningPlayer(dir_ / "data", kTutorialDone);
         platform::prefs::PreferenceStore store;
         std::filesystem::create_directories(dir_ / "data");
         ASSERT_TRUE(store.Open(dir_ / "data"));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ProgramRunner.h"
+#include "SeededProfile.h"
 
 namespace qf::test {
 namespace {
@@ -27,6 +28,7 @@ class HomeProgram : public ProgramFolderTest {
                                             " --quit-after 60 --script " + script.string() + " " +
                                             extraArgs);
     }
+    void ReturningPlayer() { SeedReturningPlayer(dir_ / "data", kPastTheFirstLootBox); }
     std::string DumpProfile() {
         return Execute(QF_PROGRAM_PATH,
                        "--data-dir " + (dir_ / "data").string() + " --dump-profile")
@@ -49,6 +51,7 @@ TEST_F(HomeProgram, AFreshProfileFadesIntoTheHomeWithNoPopup) {
 }
 
 TEST_F(HomeProgram, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
+    ReturningPlayer();
     const ProgramRun first = PlayScript("off.txt",
                                         "wait-until btnSetting\n"
                                         "wait 1\n"
@@ -80,6 +83,7 @@ TEST_F(HomeProgram, TheInventoryUpgradesAndEquipsASwordAndTheHomeCharacterHoldsI
     const ProgramRun stock = Execute(
         QF_INVENTORY_PREVIEW, "--headless --quit-after 0.5 --data-dir " + (dir_ / "data").string());
     ASSERT_EQ(stock.exitCode, 0) << stock.output;
+    ReturningPlayer();
     const ProgramRun run = PlayScript("sword.txt",
                                       "wait-until btnSetting\n"
                                       "wait 1\n"
@@ -119,6 +123,7 @@ constexpr const char* kWatchShopVideo =
     "wait 1.5\n";
 
 TEST_F(HomeProgram, WithVideosToFillTheShopsVideoShowsThePlaceholder) {
+    ReturningPlayer();
     const ProgramRun run = PlayScript(
         "fill.txt", std::string(kWatchShopVideo) + "expect-active \"Rewarded Video\"\nquit\n",
         "--ads fill");
@@ -126,6 +131,7 @@ TEST_F(HomeProgram, WithVideosToFillTheShopsVideoShowsThePlaceholder) {
 }
 
 TEST_F(HomeProgram, WithoutFillTheShopsVideoShowsNothing) {
+    ReturningPlayer();
     const ProgramRun run =
         PlayScript("nofill.txt", std::string(kWatchShopVideo) + "expect-active PanelShop\nquit\n",
                    "--ads nofill");

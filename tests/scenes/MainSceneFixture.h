@@ -7,11 +7,13 @@
 #include "content/art/ArtAssets.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/clock/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileBoot.h"
 #include "scenes/MainScene.h"
+#include "screens/PopupDailyReward.h"
 #include "screens/UIController.h"
 #include "support/HeadlessWorld.h"
 
@@ -68,6 +70,16 @@ class MainSceneFixture : public ::testing::Test {
         using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
         for (const auto& m : platform::EnumTraits<Checkpoint>::members)
             data().Guideline->Save(m.value);
+    }
+
+    // A player past the tutorial who already claimed today's reward: the home opens with
+    // neither the guide nor a popup over it.
+    void ReturningPlayer() {
+        CompleteTutorial();
+        platform::prefs::Prefs::SetInt(QuorvaneFighter::Scripts::UI::PopupDailyReward::DAY_COUNT,
+                                       1);
+        platform::prefs::Prefs::SetString(QuorvaneFighter::Scripts::UI::PopupDailyReward::LAST_TIME,
+                                          platform::clock::DateTime::Now().ToString());
     }
 
     // "Root/child/..." from a root object of the scene, active or not.

@@ -157,6 +157,7 @@ TEST_F(MainSceneTest, EveryHandItemHasExactlyOneModelInEachHand) {
 }
 
 TEST_F(MainSceneTest, SwitchingMusicOffInTheSettingsSurvivesARestart) {
+    ReturningPlayer();
     LoadMain();
     ASSERT_TRUE(world.Tap("btnSetting"));
     world.StepSeconds(0.8f);
@@ -197,6 +198,10 @@ TEST_F(MainSceneTest, TheTopBarCatchesUpAfterTheHomeIsHiddenForABattle) {
 }
 
 TEST_F(MainSceneTest, TheLootBoxTripTurnsTheCameraToTheChestAndBackHome) {
+    // Back from the first battle and past the guided first box: no guide holds the home.
+    using Checkpoint = QuorvaneFighter::Scripts::Tutorial::TutorialData::TutorialCheckpoint;
+    data().Guideline->Save(Checkpoint::FIRST_PLAY);
+    data().Guideline->Save(Checkpoint::OPEN_LOOT_BOX);
     LoadMain();
     platform::Transform& rig = *ui().ContainCamera;
     for (int trip = 0; trip < 2; ++trip) {
@@ -279,6 +284,7 @@ void PrintTo(const ShopCase& c, std::ostream* os) {
 class ShopFromHome : public MainSceneTest, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(ShopFromHome, OpensTheShopOverAHiddenStageAndBringsTheStageBack) {
+    ReturningPlayer();
     LoadMain();
     ASSERT_TRUE(world.Tap(GetParam().button));
     world.StepSeconds(1.0f);

@@ -6,12 +6,19 @@
 #include <string>
 
 #include "ProgramRunner.h"
+#include "SeededProfile.h"
 
 namespace qf::test {
 
 class ScriptedProgram : public ProgramFolderTest {
   protected:
     ScriptedProgram() : ProgramFolderTest("qf-script-") {}
+
+    // A returning player's profile: a new player's guide would hold every tap but its own.
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        SeedReturningPlayer(dir_ / "data", kPastTheFirstLootBox);
+    }
 
     ProgramRun PlayScript(const std::string& lines, const std::string& extraArgs = "") {
         const std::filesystem::path script = dir_ / "script.txt";

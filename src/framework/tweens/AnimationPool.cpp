@@ -3,29 +3,6 @@
 #include <utility>
 
 namespace BaseFeatures {
-Timeline PoolBase::TimelineOf(BaseAnimation& a) {
-    Timeline t;
-    t.elapsed = a.elapsedTime;
-    t.rate = a.StepRate();
-    t.shape = a.ease_.shape;
-    t.curve = a.ease_.curve;
-    t.owner = &a;
-    t.unscaled = a.unscaleTime;
-    t.triggers = a.OnTriggerMethods != nullptr;
-    return t;
-}
-
-// Play made the animation hold itself; it lets go once no pool entry, live or waiting for
-// collection, names it.
-std::uint32_t PoolBase::Enlist(BaseAnimation& a) {
-    const auto entry = static_cast<std::uint32_t>(timelines_.size());
-    timelines_.push_back(TimelineOf(a));
-    ++a.entries_;
-    a.pool_ = this;
-    a.entry_ = entry;
-    ++livePlays_;
-    return entry;
-}
 
 void PoolBase::Replay(std::size_t entry) {
     Timeline& t = timelines_[entry];

@@ -69,8 +69,28 @@ class PoolBase {
     void Collect(std::vector<AnimationPtr>& graveyard);
 
   protected:
-    static Timeline TimelineOf(BaseAnimation& animation);
-    std::uint32_t Enlist(BaseAnimation& animation);
+    static Timeline TimelineOf(BaseAnimation& animation) {
+        Timeline t;
+        t.elapsed = animation.elapsedTime;
+        t.rate = animation.StepRate();
+        t.shape = animation.ease_.shape;
+        t.curve = animation.ease_.curve;
+        t.owner = &animation;
+        t.unscaled = animation.unscaleTime;
+        t.triggers = animation.OnTriggerMethods != nullptr;
+        return t;
+    }
+    // Play made the animation hold itself; it lets go once no pool entry, live or waiting for
+    // collection, names it. Inline: every first Play enlists.
+    std::uint32_t Enlist(BaseAnimation& animation) {
+        const auto entry = static_cast<std::uint32_t>(timelines_.size());
+        timelines_.push_back(TimelineOf(animation));
+        ++animation.entries_;
+        animation.pool_ = this;
+        animation.entry_ = entry;
+        ++livePlays_;
+        return entry;
+    }
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
 

@@ -23,7 +23,23 @@ class BaseAnimation;
 template <typename Handle>
 class BasicAnimationRegistry {
   public:
-    void Add(int key, Handle animation);
+    // Inline: every Play registers.
+    void Add(int key, Handle animation) {
+        if ((size_ + 1) * 2 > table_.size()) Rehash(table_.empty() ? 64 : table_.size() * 2);
+        const std::uint32_t n = NewNode(std::move(animation));
+        const std::size_t mask = table_.size() - 1;
+        std::size_t b = Home(key);
+        while (table_[b].head != kNone && table_[b].key != key) b = (b + 1) & mask;
+        Bucket& bucket = table_[b];
+        if (bucket.head == kNone) {
+            bucket = Bucket{key, n, n, 1};
+            ++size_;
+            return;
+        }
+        nodes_[bucket.tail].next = n;
+        bucket.tail = n;
+        ++bucket.count;
+    }
 
     // Forgets the key and calls `each` with its animations in order.
     template <typename Each>
@@ -104,12 +120,28 @@ class BasicAnimationRegistry {
         std::uint32_t count = 0;
     };
 
-    std::size_t Home(int key) const;
+    std::size_t Home(int key) const {
+        // Fibonacci hashing: the top bits of the product depend on every bit of the key.
+        const std::uint32_t h = static_cast<std::uint32_t>(key) * 0x9E3779B1u;
+        return static_cast<std::size_t>(h >> homeShift_);
+    }
     std::size_t Find(int key) const;
     // Backward-shift deletion: the probe chains stay whole without tombstones.
     void EraseBucket(std::size_t b);
     void Rehash(std::size_t capacity);
-    std::uint32_t NewNode(Handle animation);
+    std::uint32_t NewNode(Handle animation) {
+        std::uint32_t n;
+        if (freeHead_ != kNone) {
+            n = freeHead_;
+            freeHead_ = nodes_[n].next;
+        } else {
+            n = static_cast<std::uint32_t>(nodes_.size());
+            nodes_.emplace_back();
+        }
+        nodes_[n].animation = std::move(animation);
+        nodes_[n].next = kNone;
+        return n;
+    }
     void Append(std::uint32_t& head, std::uint32_t& tail, std::uint32_t n) {
         if (head == kNone) {
             head = n;

@@ -1,6 +1,7 @@
 #include "framework/tweens/BaseAnimation.h"
 
 #include <cassert>
+#include <memory>
 
 #include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/PresetCurves.h"
@@ -25,9 +26,12 @@ BaseAnimation::BaseAnimation() : curve(Default().curve), ease_(Default().ease) {
 BaseAnimation::~BaseAnimation() = default;
 
 std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
-    std::shared_ptr<BaseAnimation> self = weak_from_this().lock();
-    assert(self && "animations are made with std::make_shared");
-    if (!self) {
+    // Taken straight from the weak self, without the copy a lock makes on the way.
+    std::shared_ptr<BaseAnimation> self;
+    try {
+        self = shared_from_this();
+    } catch (const std::bad_weak_ptr&) {
+        assert(false && "animations are made with std::make_shared");
         platform::Debug::LogError("An animation not held by a shared pointer cannot play");
         return nullptr;
     }

@@ -68,6 +68,26 @@ void FloatAttributes(std::initializer_list<int> sizes) {
     }
 }
 
+// The lit fragment shader for materials without a texture: the same source with the sampling
+// compiled out, defined just after the version line.
+std::string UntexturedLitFragment() {
+    std::string source = shaders::kLitFragment;
+    source.insert(source.find('\n') + 1, "#define UNTEXTURED\n");
+    return source;
+}
+
+bool IsBlended(const Material& material) {
+    return material.color().a < 0.999f || material.IsKeywordEnabled("_ALPHABLEND_ON");
+}
+
+bool IsOpaque(const MeshRenderer& renderer) {
+    if (renderer.sharedMaterial() && IsBlended(*renderer.sharedMaterial())) return false;
+    for (const MaterialPtr& extra : renderer.extraMaterials()) {
+        if (extra && IsBlended(*extra)) return false;
+    }
+    return true;
+}
+
 // A skinned mesh is placed by its root bone when it has one.
 const glm::mat4& ModelMatrix(const MeshRenderer& renderer) {
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
@@ -112,12 +132,13 @@ std::uint64_t GlRenderer::NextGeneration() {
 }
 
 GlRenderer::GlRenderer() {
-    lit_ = Build(shaders::kLitVertex, shaders::kLitFragment);
+    // The lit programs are made when a model first draws: the loading scene draws none.
     sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
     post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
     white_ = std::make_unique<Texture>(1, 1);
+    // Filtered like the images it stands in for: a 1 × 1 texture reads the same either way, and
+    // the software rasterizer then builds one sprite shader for both instead of one each.
     white_->Pixels()[0] = 0xffffffffu;
-    white_->linearFilter = false;
     dot_ = MakeDot();
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
@@ -155,7 +176,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicEbo_);
     postPass_.reset();
-    glDeleteProgram(lit_.id);
+    if (lit_.id) glDeleteProgram(lit_.id);
+    if (litPlain_.id) glDeleteProgram(litPlain_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
@@ -309,11 +331,33 @@ void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists&
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     UseLit(camera, vp);
-    for (MeshRenderer* m : lists.meshes) DrawWithMaterials(*m);
+    DrawModels(lists.meshes);
     glDisable(GL_CULL_FACE);
     DrawSprites(lists);
     DrawParticles(lists, camera);
     glDisable(GL_DEPTH_TEST);
+}
+
+// Scenes are built back to front (ground, then what stands on it), so the opaque models that
+// lead the list are drawn in reverse, passing depth ties: the nearest fragment still wins and a
+// tie still goes to the model (or material) first in scene order, so the picture is the same,
+// while the depth test now rejects most hidden fragments before they are shaded. What follows
+// the first blended model keeps its order, since ties with what came before would flip.
+void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
+    std::size_t opaque = 0;
+    while (opaque < meshes.size() && IsOpaque(*meshes[opaque])) ++opaque;
+    glDepthFunc(GL_LEQUAL);
+    for (std::size_t i = opaque; i-- > 0;) {
+        const MeshRenderer& m = *meshes[i];
+        if (!m.mesh || !m.sharedMaterial()) continue;
+        const auto& extras = m.extraMaterials();
+        for (std::size_t e = extras.size(); e-- > 0;) {
+            if (extras[e]) DrawMesh(m, *extras[e]);
+        }
+        DrawMesh(m, *m.sharedMaterial());
+    }
+    glDepthFunc(GL_LESS);
+    for (std::size_t i = opaque; i < meshes.size(); ++i) DrawWithMaterials(*meshes[i]);
 }
 
 void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
@@ -329,22 +373,39 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     // of the view matrix mirrors that.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    glUseProgram(lit_.id);
+    // Each lit program takes these when a model first draws with it under this camera.
+    litInUse_ = nullptr;
+    ++litPass_;
+    UseLitFor(true);
+}
+
+GlRenderer::Program& GlRenderer::UseLitFor(bool textured) {
+    Program& p = textured ? lit_ : litPlain_;
+    if (p.id == 0) {
+        p = textured ? Build(shaders::kLitVertex, shaders::kLitFragment)
+                     : Build(shaders::kLitVertex, UntexturedLitFragment().c_str());
+    }
+    if (litInUse_ == &p) return p;
+    litInUse_ = &p;
+    glUseProgram(p.id);
+    if (p.pass == litPass_) return p;
+    p.pass = litPass_;
     const RenderSettings& settings = RenderSettings::Current();
-    glUniformMatrix4fv(lit_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
     const Light* light = Light::Directional();
     const glm::vec3 dir = light ? light->transform().Forward() : glm::vec3(0, -1, 0);
     const Color lc = light ? light->color : Color::Black();
     const float li = light ? light->intensity : 0.0f;
-    glUniform3f(lit_.U("uLightDirection"), dir.x, dir.y, dir.z);
-    glUniform3f(lit_.U("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-    glUniform3f(lit_.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
+    glUniform3f(p.U("uLightDirection"), dir.x, dir.y, dir.z);
+    glUniform3f(p.U("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+    glUniform3f(p.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
-    glUniform3f(lit_.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
-    glUniform1i(lit_.U("uFog"), settings.fog ? 1 : 0);
-    glUniform3f(lit_.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(lit_.U("uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
-    glUniform1i(lit_.U("uTexture"), 0);
+    glUniform3f(p.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
+    glUniform1i(p.U("uFog"), settings.fog ? 1 : 0);
+    glUniform3f(p.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(p.U("uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
+    glUniform1i(p.U("uTexture"), 0);
+    return p;
 }
 
 void GlRenderer::DrawWithMaterials(const MeshRenderer& renderer) {
@@ -357,20 +418,21 @@ void GlRenderer::DrawWithMaterials(const MeshRenderer& renderer) {
 
 void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material) {
     const Color c = material.color();
-    const bool blended = c.a < 0.999f || material.IsKeywordEnabled("_ALPHABLEND_ON");
+    const bool blended = IsBlended(material);
     if (blended) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
+    const TexturePtr tex = material.mainTexture();
+    Program& lit = UseLitFor(tex != nullptr);
     const glm::mat4& model = ModelMatrix(renderer);
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix4fv(lit_.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(lit_.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(lit_.U("uColor"), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-    glUniform1i(lit_.U("uLit"), material.Shader() == ShaderKind::Lit ? 1 : 0);
-    TexturePtr tex = material.mainTexture();
-    BindTexture(tex.get(), white_.get());
+    glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(lit.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(lit.U("uColor"), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glUniform1i(lit.U("uLit"), material.Shader() == ShaderKind::Lit ? 1 : 0);
+    if (tex) BindTexture(tex.get(), white_.get());
     GpuMesh& g = Upload(*renderer.mesh);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);

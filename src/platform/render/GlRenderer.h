@@ -47,6 +47,7 @@ class GlRenderer final : public Renderer {
     struct Program {
         unsigned id = 0;
         std::unordered_map<std::string, int> uniforms;
+        std::uint64_t pass = 0;  // the lit pass whose frame uniforms it holds
         int U(const char* name);
     };
     struct SceneLists {
@@ -56,11 +57,15 @@ class GlRenderer final : public Renderer {
     };
 
     void Collect(const GameObject& object, const DrawList& overlay, SceneLists& lists) const;
+    // Draws the scene's models; see the definition for the order.
+    void DrawModels(const std::vector<MeshRenderer*>& meshes);
     void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
     // The lit program with the scene's light, ambient and fog, seen through `camera`.
     void UseLit(const Camera& camera, const Viewport& viewport);
     void DrawWithMaterials(const MeshRenderer& renderer);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
+    // The lit program for a material with or without a texture of its own, made current.
+    Program& UseLitFor(bool textured);
     void BeginBillboards();
     void EndBillboards();
     void DrawSprites(const SceneLists& lists);
@@ -84,7 +89,10 @@ class GlRenderer final : public Renderer {
     const std::uint64_t generation_ = NextGeneration();
     static std::uint64_t NextGeneration();
 
-    Program lit_, sprite_, post_;
+    // Untextured materials skip the sampling: a white texel times the colour is the colour.
+    Program lit_, litPlain_, sprite_, post_;
+    Program* litInUse_ = nullptr;
+    std::uint64_t litPass_ = 0;
     // Slots of dead meshes are reused; their buffers are gone (all names 0).
     std::vector<GpuMesh> meshes_;
     std::vector<unsigned> freeMeshSlots_;

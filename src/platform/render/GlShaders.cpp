@@ -40,7 +40,11 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = uColor;
+#else
     vec4 base = texture(uTexture, vUv).bgra * uColor;
+#endif
     vec3 rgb = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);

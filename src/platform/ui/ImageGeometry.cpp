@@ -15,7 +15,7 @@ glm::vec2 OnSquare(float angle) {
 }
 }  // namespace
 
-std::vector<TexturedRect> SlicedParts(const Rect& r, glm::vec4 b, glm::vec4 uv, glm::vec4 ub) {
+SlicedPartList SlicedParts(const Rect& r, glm::vec4 b, glm::vec4 uv, glm::vec4 ub) {
     // Borders wider than the rect shrink together so the corners still meet.
     const float sx = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1.0f;
     const float sy = b.y + b.w > r.height && b.y + b.w > 0 ? r.height / (b.y + b.w) : 1.0f;
@@ -24,13 +24,13 @@ std::vector<TexturedRect> SlicedParts(const Rect& r, glm::vec4 b, glm::vec4 uv, 
     const float ys[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
     const float us[4] = {uv.x, uv.x + ub.x, uv.z - ub.z, uv.z};
     const float vs[4] = {uv.y, uv.y + ub.y, uv.w - ub.w, uv.w};
-    std::vector<TexturedRect> parts;
-    parts.reserve(9);
+    SlicedPartList parts;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
             if (w <= 0 || h <= 0) continue;
-            parts.push_back({{xs[i], ys[j], w, h}, {us[i], vs[j], us[i + 1], vs[j + 1]}});
+            parts.parts[parts.count++] = {{xs[i], ys[j], w, h},
+                                          {us[i], vs[j], us[i + 1], vs[j + 1]}};
         }
     }
     return parts;

@@ -1,6 +1,8 @@
 #pragma once
 // The shapes an image draws, in screen pixels: the nine parts of a sliced sprite and the
 // polygon of a radial or linear fill. Pure functions, so the arithmetic is tested on its own.
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -15,9 +17,19 @@ struct TexturedRect {
     glm::vec4 uv;    // u0, v0 (bottom-left), u1, v1 (top-right)
 };
 
+// At most nine parts, held in place: a sliced image is drawn every frame.
+struct SlicedPartList {
+    std::array<TexturedRect, 9> parts{};
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    const TexturedRect& operator[](std::size_t i) const { return parts[i]; }
+    const TexturedRect* begin() const { return parts.data(); }
+    const TexturedRect* end() const { return parts.data() + count; }
+};
+
 // `border` is left, bottom, right, top in screen pixels; `uvBorder` the same in uv units.
-std::vector<TexturedRect> SlicedParts(const Rect& r, glm::vec4 border, glm::vec4 uv,
-                                      glm::vec4 uvBorder);
+SlicedPartList SlicedParts(const Rect& r, glm::vec4 border, glm::vec4 uv, glm::vec4 uvBorder);
 
 // A fan: the centre first, then points on the rectangle's edge, for `amount` (0..1) of a full
 // turn starting at `origin` (0 bottom, 1 right, 2 top, 3 left). Empty when amount is 0.

@@ -42,16 +42,20 @@ void UiSystem::Unregister(Canvas* canvas) {
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
 }
 
-std::vector<Canvas*> UiSystem::SortedRoots() const {
-    std::vector<Canvas*> roots;
+void UiSystem::SortedRoots(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (Canvas* c : canvases_) {
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->overrideSorting))
             roots.push_back(c);
     }
-    // Stable: equal sorting orders keep the registration order.
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    // Stable, so equal sorting orders keep the registration order; an insertion sort, since
+    // the few roots need no merge buffer from the heap.
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        Canvas* c = roots[i];
+        std::size_t j = i;
+        for (; j > 0 && c->sortingOrder < roots[j - 1]->sortingOrder; --j) roots[j] = roots[j - 1];
+        roots[j] = c;
+    }
 }
 
 namespace {
@@ -109,7 +113,8 @@ void UiSystem::HitVisit(const GameObject& object, glm::vec2 screen, bool blocks,
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 screen) const {
-    std::vector<Canvas*> roots = SortedRoots();
+    std::vector<Canvas*> roots;
+    SortedRoots(roots);
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         const auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->IsActiveAndEnabled()) continue;
@@ -227,7 +232,9 @@ void UiSystem::DrawVisit(const GameObject& object, render::DrawList& list, float
 }
 
 void UiSystem::BuildDrawList(render::DrawList& list) {
-    for (Canvas* canvas : SortedRoots()) {
+    // A widget drawing here may add or remove canvases; the frame keeps the roots it began with.
+    SortedRoots(drawRoots_);
+    for (Canvas* canvas : drawRoots_) {
         float alpha = 1.0f;
         ForGroupsAbove(*canvas, [&alpha](const CanvasGroup& g) { alpha *= g.alpha(); });
         DrawVisit(canvas->gameObject(), list, alpha, nullptr, canvas->ViewCamera(), true);

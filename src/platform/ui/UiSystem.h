@@ -59,7 +59,8 @@ class UiSystem {
     };
 
     void EnsureHooks();
-    std::vector<Canvas*> SortedRoots() const;
+    // The root canvases in drawing order, into `roots` (kept by the caller for its capacity).
+    void SortedRoots(std::vector<Canvas*>& roots) const;
     void HitVisit(const GameObject& object, glm::vec2 screen, bool blocks, const Rect* clip,
                   GameObject*& hit, bool top) const;
     void DrawVisit(const GameObject& object, render::DrawList& list, float alpha, const Rect* clip,
@@ -67,6 +68,7 @@ class UiSystem {
 
     // In registration order, which breaks ties of sorting order.
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> drawRoots_;  // the frame's root canvases, reused frame after frame
     std::map<int, PointerState> pointers_;
     EngineWatch engine_;
     float dragThreshold_ = 10.0f;

@@ -180,7 +180,14 @@ void PanelCrate::FadeOut(float duration, std::function<void()> onCompleted) {
     Slide(kShown, kHidden, duration, std::move(onCompleted));
 }
 
-// The tutorial overlay is not part of the home yet; until it is, nothing points at a slot.
-void PanelCrate::FadeInCompleted() {}
+// The guide points at the first slot while its crate waits to be unlocked and opened, else at the
+// loot boxes.
+void PanelCrate::FadeInCompleted() {
+    Tutorial::TutorialController* guide = Guideline.Get();
+    if (!guide) return;
+    const DataManager* data = DataManager::Singleton();
+    guide->GuideHomeReturn(data && !data->DataCrates.empty() &&
+                           data->DataCrates.front().Type != CrateType::NONE);
+}
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -15,6 +15,7 @@
 #include "profile/definitions/Const.h"
 #include "screens/PanelRewarded.h"
 #include "screens/crates/SlotCrate.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -27,6 +28,7 @@ class PanelCrate : public platform::Component {
     // Scene references.
     platform::ui::RectTransform* SlotContainer = nullptr;
     platform::ObjectRef<PanelRewarded> Rewarded;
+    platform::ObjectRef<Tutorial::TutorialController> Guideline;
     platform::GameObject* CanvasHome = nullptr;
     std::vector<SlotCrate*> SlotCrates;
 

@@ -26,6 +26,7 @@ namespace QuorvaneFighter::Scripts::UI {
 using Definition::Const;
 using CrateRecord = Models::Data::CrateModel;
 using platform::clock::TimeSpan;
+using TutorialCheckpoint = Tutorial::TutorialData::TutorialCheckpoint;
 
 namespace {
 
@@ -98,6 +99,7 @@ void PopupCrate::Open(int indexCrate) {
     if (!pack) return;
     // A popup still bound to another slot must not keep following that slot's countdown.
     Unbind();
+    if (Guideline) Guideline->Deactivate();
     gameObject().SetActive(true);
     _slotIndex = indexCrate;
     auto preset = PresetUIs.find(r.Type);
@@ -191,6 +193,11 @@ void PopupCrate::UnlockOnClicked() {
     const TimeSpan span = TimeSpan::FromSeconds(pack->RequireDuration);
     ReloadData(r);
     Controller->ExecuteCountdown(_slotIndex, span);
+    // The first crate opens without waiting for its timer.
+    if (Tutorial::TutorialController* guide = Guideline.Get()) {
+        guide->Deactivate(TutorialCheckpoint::UNLOCK_CRATE);
+        if (guide->ExecuteReceiveCrate()) ShowGuidedOpen();
+    }
 }
 
 int PopupCrate::PriceNow(const CrateRecord& r, const Const::CrateRewardPack& pack) const {
@@ -233,6 +240,7 @@ void PopupCrate::OpenOnClicked() {
     // Hidden first: opening hides the home, and the popup's own close must not run after that.
     HideAtOnce();
     Controller->ClaimReward(index);
+    if (Guideline) Guideline->Deactivate(TutorialCheckpoint::RECEIVE_CRATE);
 }
 
 void PopupCrate::HideAtOnce() {
@@ -244,7 +252,10 @@ void PopupCrate::FadeIn(std::function<void()> onCompleted) {
     platform::ObjectRef<PopupCrate> self(this);
     PopIn(*_group, RootContainer, FADE_IN_DURATION(), nullptr,
           [self, onCompleted = std::move(onCompleted)] {
-              if (self) self->ShowModel();
+              if (self) {
+                  self->ShowModel();
+                  self->GuideShownCrate();
+              }
               if (onCompleted) onCompleted();
           });
 }
@@ -257,6 +268,21 @@ void PopupCrate::ShowModel() {
     if (auto* animator =
             CrateModel->gameObject().GetComponentInChildren<platform::anim::Animator>())
         animator->Play(HashTreasure::Intro, 0, 0);
+}
+
+void PopupCrate::GuideShownCrate() {
+    Tutorial::TutorialController* guide = Guideline.Get();
+    if (!guide) return;
+    // A crate that is already unlocking has no unlock button to point at.
+    const bool canUnlock = BtnUnlock && BtnUnlock->gameObject().ActiveInHierarchy();
+    if (canUnlock && guide->ExecuteUnlockCrate()) return;
+    if (guide->ExecuteReceiveCrate()) ShowGuidedOpen();
+}
+
+// The open button stands where the paid one does, which would cover it.
+void PopupCrate::ShowGuidedOpen() {
+    Show(BtnOpenImmediate, false);
+    Show(BtnOpen, true);
 }
 
 void PopupCrate::FadeOut(float fadeOutDuration, std::function<void()> onCompleted) {

@@ -21,6 +21,7 @@
 #include "profile/definitions/RewardEnums.h"
 #include "screens/BasePanel.h"
 #include "screens/crates/ModelOnAnchor.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -58,6 +59,7 @@ class PopupCrate : public BasePanel {
     platform::ui::Button* BtnOpen = nullptr;
     std::map<CrateType, PresetUI> PresetUIs;
     PopupNotEnough* Notice = nullptr;
+    platform::ObjectRef<Tutorial::TutorialController> Guideline;
 
     void Open(int indexCrate);
     void ReloadData(const Models::Data::CrateModel& slotData);
@@ -86,6 +88,9 @@ class PopupCrate : public BasePanel {
     // Stops following the bound slot's countdown.
     void Unbind();
     void HideAtOnce();
+    // Once the crate stands in the popup: the unlock step, or, past it, the open step.
+    void GuideShownCrate();
+    void ShowGuidedOpen();
     void ShowModel();
     // The price opening at once charges now, read from the clock (0 once the crate is due).
     int PriceNow(const Models::Data::CrateModel& r,

@@ -1,6 +1,8 @@
 #include "screens/elements/BattleKeys.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/UiSystem.h"
 #include "screens/PanelGameplay.h"
 
 namespace QuorvaneFighter::Scripts::UI {
@@ -38,7 +40,17 @@ bool BattleKeys::Usable(const HoldControl& control) const {
     // The result popups leave the panel taking touches with the controls shrunk away.
     if (control.transform().LossyScale().x < 0.5f) return false;
     const auto* image = object.GetComponent<platform::ui::Image>();
-    return !image || image->RaycastTarget();
+    if (image && !image->RaycastTarget()) return false;
+    // Nor where a finger would not reach it: under the tutorial's overlay only the control its
+    // step exposes takes a key, so no other step is ended by it.
+    const auto* rect = dynamic_cast<const platform::ui::RectTransform*>(&control.transform());
+    if (!rect) return true;
+    const platform::GameObject* hit =
+        platform::ui::UiSystem::Instance().Raycast(platform::ui::ScreenRect(*rect).Center());
+    for (const platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
+        if (t == &control.transform()) return true;
+    }
+    return false;
 }
 
 void BattleKeys::Update() {

@@ -150,6 +150,7 @@ void PanelLootBox::OnEnable() {
     }
     SetArrowTaps(true);
     BasePanel::OnEnable();
+    if (Guideline) Guideline->Deactivate();
     PlayUi(Audios::AudioId::UI::open_popup);
 }
 
@@ -239,6 +240,7 @@ bool HasPrices() {
 
 void PanelLootBox::BuyX1Clicked() {
     if (!HasPrices() || !Buy(PriceOf(_currentBox).RetailItem, 1)) return;
+    if (Guideline) Guideline->Deactivate(Tutorial::TutorialData::TutorialCheckpoint::OPEN_LOOT_BOX);
     PlayUi(Audios::AudioId::UI::cash_register);
 }
 
@@ -394,6 +396,8 @@ void PanelLootBox::ActiveHolder() {
             },
             kIntroStagger * static_cast<float>(i));
     }
+    // The first box is bought under the guide, once the boxes stand there.
+    if (Guideline) Guideline->ExecuteOpenLootBox();
 }
 
 // The staggered intros are called off too, so a screen closed at once shows no box later.

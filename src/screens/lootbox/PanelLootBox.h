@@ -19,6 +19,7 @@
 #include "screens/BasePanel.h"
 #include "screens/PopupNotEnough.h"
 #include "screens/lootbox/LootBoxUI.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace QuorvaneFighter::Scripts::UI {
 
@@ -41,6 +42,7 @@ class PanelLootBox : public BasePanel {
     std::function<void(int currentBox, Rewards rewards)> OpenLootBox;
     // Runs as the screen starts to close (scene data: what comes back behind it).
     std::function<void()> OnClosing;
+    platform::ObjectRef<Tutorial::TutorialController> Guideline;
 
     void SwitchUIMethod(const LootBoxUI& option);
     void PreviousOnClicked();

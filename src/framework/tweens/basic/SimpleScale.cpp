@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "framework/tweens/AnimationRunner.h"
+#include "framework/tweens/TargetWatch.h"
 #include "framework/tweens/basic/TransformTrack.h"
 
 namespace BaseFeatures::DOAnimations::Basic {
@@ -31,7 +32,10 @@ void SimpleScale::JoinRunner(AnimationRunner& runner) {
 }
 
 platform::Transform* SimpleScale::WritableTarget() {
-    platform::Transform* t = m_transform.Get();
+    // A watched target lives (its watch leaves with it, before its transform does), which spares
+    // Play and the per-frame write the registry's look-up.
+    platform::Transform* t =
+        TargetWatch::IsWatched(targetObject_, targetSlot_) ? m_transform.Raw() : m_transform.Get();
     if (!t) return nullptr;
     if (t->gameObject().ActiveInHierarchy()) return t;
     Stop();
