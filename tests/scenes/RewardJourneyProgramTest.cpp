@@ -11,17 +11,21 @@
 
 #include <fmt/format.h>
 
+#include "platform/clock/DateTime.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "profile/definitions/Const.h"
+#include "screens/PopupDailyReward.h"
 
 #include "ProgramRunner.h"
 #include "RewardLedger.h"
+#include "SeededProfile.h"
 
 namespace qf::test {
 namespace {
 
 using QuorvaneFighter::Scripts::Definition::Const;
 using QuorvaneFighter::Scripts::Definition::Enums::CrateType;
+using QuorvaneFighter::Scripts::UI::PopupDailyReward;
 
 const Const::CrateRewardPack& PackOf(int type) {
     return Const::PresetCrateData().at(static_cast<CrateType>(type));
@@ -62,25 +66,24 @@ constexpr const char* kCollectAndSpin =
     "expect-active PanelCrate/SlotContainer/Slot_1/Lock\n"
     "quit\n";
 
-// The locked crate of the first slot unlocked, waited for on a moved clock, opened, its reveal
-// skipped to the summary, and the summary closed.
+// The locked crate of the first slot unlocked, waited for on a moved clock with its popup open
+// (the first crate's guide holds taps elsewhere), opened, its reveal skipped to the summary,
+// and the summary closed.
 std::string UnlockWaitAndOpen(int type) {
     const Const::CrateRewardPack& pack = PackOf(type);
     return fmt::format(
         "wait-until PanelCrate/SlotContainer/Slot_1\n"
-        "wait 1.5\n"
+        "wait 3\n"
         "expect-text Slot_1/Lock/Strip/txtCountdown {}\n"
         "tap PanelCrate/SlotContainer/Slot_1\n"
-        "wait 1\n"
+        "wait 2\n"
         "tap PopupCrate/RootContainer/BtnUnlock\n"
-        "tap PopupCrate/RootContainer/btnClose\n"
         "wait 1\n"
         "expect-active Slot_1/Remaining\n"
         "clock +{}\n"
         "wait 1.2\n"
         "expect-active Slot_1/Success\n"
-        "tap PanelCrate/SlotContainer/Slot_1\n"
-        "wait 1\n"
+        "expect-inactive PopupCrate/RootContainer/BtnOpenImmediate\n"
         "tap PopupCrate/RootContainer/BtnOpen\n"
         "wait 1\n"
         "expect-active CanvasRewarded/CrateHolder/Crate\n"
@@ -101,13 +104,17 @@ class RewardJourneyProgram : public ProgramFolderTest {
 
     std::string Data() const { return (dir_ / "data").string(); }
 
-    // A new player's profile, except that the battle's tutorial steps are passed: the HUD
-    // takes touches from the first battle on.
+    // A new player back from the first battle's guided steps and the first loot box: the crate
+    // guide is still to come. Today's reward is taken, so no popup of the home stands over
+    // the row once the guide is through.
     void StartFreshProfile() {
         platform::prefs::PreferenceStore store;
         std::filesystem::create_directories(Data());
         ASSERT_TRUE(store.Open(Data()));
-        store.SetString("pref_tutorial", "[0,1,2,3]");
+        store.SetString("pref_tutorial", kPastTheFirstLootBox);
+        store.SetInt(PopupDailyReward::DAY_COUNT, 1);
+        store.SetString(PopupDailyReward::LAST_TIME,
+                        platform::clock::DateTime::FromCivil(2027, 3, 1, 9).ToString());
         ASSERT_TRUE(store.Save());
         store.Close();
     }
@@ -178,6 +185,9 @@ TEST_F(RewardJourneyProgram, AWonCrateIsSpunForUnlockedOpenedAndPaysWhatItsScree
     EXPECT_EQ(StoredInt(opened, "pref_gold"), StoredInt(won, "pref_gold") + shown.summaryGold);
     EXPECT_EQ(StoredInt(opened, "pref_gem"), StoredInt(won, "pref_gem"));
     ExpectFragmentsAsListed(won, opened, shown);
+    EXPECT_NE(opened.find(R"("key":"pref_tutorial","type":"string","value":"[0,1,2,3,6,4,5]")"),
+              std::string::npos)
+        << "the first crate's guide is behind once it is unlocked and opened: " << opened;
 }
 
 // Ten victories of the bot, each crate opened as soon as its timer allows, between them runs
