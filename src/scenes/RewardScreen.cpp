@@ -191,6 +191,7 @@ void Summary(Transform& root, PanelRewarded& panel) {
     grid->spacing = {24, 24};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
+    grid->centerLastRow = true;
     items->AddComponent<ContentSizeFitter>();
     panel.ContentItems = &RectOf(*items);
 

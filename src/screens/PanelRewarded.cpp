@@ -11,6 +11,7 @@
 #include "framework/extensions/TransformExtensions.h"
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
+#include "platform/core/EnumTraits.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -92,6 +93,9 @@ void PanelRewarded::OpenLootBox(int currentBox, Rewards rewards) {
 void PanelRewarded::Sort(const Rewards& rewards) {
     for (const RewardedModelPtr& reward : rewards) {
         if (!reward) continue;
+        // A fragment split can end in a share of nothing: a card reading "x0" promises the
+        // player a reward that is not there.
+        if (reward->Type == RewardType::COMMON_CARD && reward->Amount <= 0) continue;
         _rewardQueue.push_back(reward);
         (reward->Type == RewardType::COMMON_CARD ? _rewardedItems : _rewardedCurrencies)
             .push_back(reward);
@@ -244,6 +248,8 @@ void PanelRewarded::OnSummaryRewards() {
     const platform::render::SpritePtr itemFrame =
         cards && !cards->AllOptions.empty() ? cards->AllOptions[0].Frame : nullptr;
     int next = 0;
+    // What the summary lists goes to the log too, so a run can be checked against the profile.
+    std::string shown;
     if (_rewardItemPool && ContentItems) {
         for (const RewardedModelPtr& item : _rewardedItems) {
             platform::Transform* view = _rewardItemPool->GetPool(ContentItems.Get());
@@ -258,6 +264,8 @@ void PanelRewarded::OnSummaryRewards() {
             if (auto* amount = Child<platform::ui::Text>(*view, "txtAmount")) {
                 amount->SetText(Amount(item->Amount));
             }
+            shown += fmt::format("{} {}, ", platform::EnumToString(item->GetMatchId()),
+                                 Amount(item->Amount));
             PopIn(*view, next++);
         }
     }
@@ -267,16 +275,19 @@ void PanelRewarded::OnSummaryRewards() {
         if (currency->Type == RewardType::GOLD) gold += currency->Amount;
         if (currency->Type == RewardType::GEM) gem += currency->Amount;
     }
-    const auto total = [&](const char* name, long long amount) {
+    const auto total = [&](const char* name, const char* label, long long amount) {
         platform::ui::RectTransform* row = ContentCurrency.Get();
         platform::ui::Text* text = row ? Child<platform::ui::Text>(*row, name) : nullptr;
         if (amount <= 0 || !text) return;
         text->SetText(std::to_string(amount));
         SetShown(text, true);
         PopIn(text->transform(), next++);
+        shown += fmt::format("{} {}, ", label, amount);
     };
-    total("txtGold", gold);
-    total("txtGem", gem);
+    total("txtGold", "gold", gold);
+    total("txtGem", "gems", gem);
+    if (shown.size() >= 2) shown.resize(shown.size() - 2);
+    platform::Debug::Log("reward summary: " + (shown.empty() ? std::string("nothing") : shown));
 
     const float untilDone = static_cast<float>(next - 1) * kSummaryStep;
     if (untilDone <= 0.0f) {

@@ -14,6 +14,7 @@
 
 #include "PopupsFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/DumpProfile.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Layout.h"
@@ -201,6 +202,35 @@ TEST_F(RewardScreen, TheSkipListsEveryEntryInTheSummary) {
     EXPECT_EQ(screen->SummaryCardCount(), 2);
     EXPECT_EQ(TextOf("Summary/ContentCurrency/txtGold"), "50");
     EXPECT_EQ(TextOf("Summary/ContentCurrency/txtGem"), "7");
+}
+
+TEST_F(RewardScreen, AShareOfNoFragmentsIsNeitherRevealedNorListed) {
+    screen->OpenCrate(
+        0, {ItemCard(ItemIdentifier::Sword001, 1, 1, 5), ItemCard(ItemIdentifier::Gun002, 0, 0, 10),
+            Currency(RewardType::GOLD, 3)});
+    WaitForCounter();
+    EXPECT_EQ(TextOf("Ticker/txtTicker"), "2");
+    Tap();
+    WaitForCard();
+    Tap();
+    EXPECT_EQ(TextOf("Reward/Card/txtAmount"), "x3") << "the gold follows the one real card";
+    WaitForCard();
+    Tap();
+    EXPECT_EQ(screen->State(), State::SUMMARY);
+    EXPECT_EQ(screen->SummaryCardCount(), 1);
+}
+
+// Program runs are checked against the profile by this line.
+TEST_F(RewardScreen, TheSummaryLogsWhatItLists) {
+    std::vector<std::string> lines;
+    platform::SetLogSink([&](const platform::LogLine& l) { lines.push_back(l.text); }, false);
+    std::vector<RewardedModelPtr> rewards = TwoItemsAndGold();
+    rewards.push_back(Currency(RewardType::GEM, 7));
+    screen->OpenRewardNow(rewards);
+    platform::ResetLogSink();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "reward summary: Sword001 x4, Gun002 x2, gold 30, gems 7"),
+              lines.end());
 }
 
 TEST_F(RewardScreen, TheSkipButtonGoesStraightToTheSummary) {

@@ -37,6 +37,11 @@ void GridLayoutGroup::Arrange() {
     const float left = centerRows
                            ? padding.left + (width - padding.left - padding.right - rowWidth) / 2
                            : padding.left;
+    const int count = ActiveChildCount();
+    const int lastRow = (count - 1) / columns;
+    const int inLastRow = count - lastRow * columns;
+    const float lastRowShift =
+        centerLastRow ? (columns - inLastRow) * (cellSize.x + spacing.x) / 2 : 0.0f;
     int index = 0;
     for (const auto& child : gameObject().Children()) {
         RectTransform* c = ChildRect(*child);
@@ -44,8 +49,9 @@ void GridLayoutGroup::Arrange() {
         const int col = index % columns, row = index / columns;
         ++index;
         const glm::vec2 pivot = c->Pivot();
+        const float rowLeft = row == lastRow ? left + lastRowShift : left;
         const glm::vec2 position{
-            left + col * (cellSize.x + spacing.x) + cellSize.x * pivot.x,
+            rowLeft + col * (cellSize.x + spacing.x) + cellSize.x * pivot.x,
             -(padding.top + row * (cellSize.y + spacing.y)) - cellSize.y * (1.0f - pivot.y)};
         if (c->AnchorMin() != glm::vec2(0, 1)) c->SetAnchorMin({0, 1});
         if (c->AnchorMax() != glm::vec2(0, 1)) c->SetAnchorMax({0, 1});

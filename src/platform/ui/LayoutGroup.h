@@ -35,6 +35,9 @@ class GridLayoutGroup : public LayoutGroup {
     int constraintCount = 2;
     // Rows start at the top; the row is centred horizontally when this is set.
     bool centerRows = true;
+    // A short last row is centred under the full ones (a summary of a few cards), instead of
+    // starting at the left as a list does.
+    bool centerLastRow = false;
 
     void Arrange() override;
     glm::vec2 PreferredSize() const override;

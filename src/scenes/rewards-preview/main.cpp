@@ -25,6 +25,7 @@
 #include "profile/definitions/Const.h"
 #include "scenes/RewardScreen.h"
 #include "shell/GameCommandLine.h"
+#include "shell/PreviewCommandLine.h"
 #include "shell/Services.h"
 
 namespace {
@@ -83,27 +84,11 @@ int main(int argc, char** argv) {
     const platform::app::AppInfo app{"Quorvane Fighter: reward screen preview", "quorvane-rewards",
                                      "quorvane-fighter",
                                      "The reward screen opening a crate, a loot box or a summary."};
-    const Shell::GameCommandLine parsed = Shell::ParseGameCommandLine(args, app);
-    if (!parsed.Ok()) {
-        std::fprintf(stderr, "quorvane-rewards: %s\n\n%s", parsed.error.c_str(),
-                     Shell::GameUsage(app).c_str());
-        return 2;
-    }
+    const Shell::PreviewStart start = Shell::ParsePreviewCommandLine(args, app, kScenes);
+    if (start.exitNow) return *start.exitNow;
+    const Shell::GameCommandLine& parsed = start.parsed;
     const platform::app::LaunchOptions& options = parsed.runner;
-    if (options.help) {
-        std::fputs(Shell::GameUsage(app).c_str(), stdout);
-        std::puts("Scenes: Crate (default), LootBox, Now");
-        return 0;
-    }
-    if (parsed.game.dumpProfile) return platform::prefs::DumpProfile(options.dataDir, std::cout);
-    const std::string scene = parsed.game.scene.empty() ? kScenes.front() : parsed.game.scene;
-    bool known = false;
-    for (const std::string& s : kScenes) known = known || s == scene;
-    if (!known) {
-        std::fprintf(stderr, "quorvane-rewards: unknown scene '%s' (Crate, LootBox or Now)\n",
-                     scene.c_str());
-        return 2;
-    }
+    const std::string& scene = start.scene;
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (options.headless || options.noSound)

@@ -148,6 +148,9 @@ void SummarySpindle::TakeBaseReward() {
         profile->SetGold(SaturatingAdd(profile->Gold(), _goldEarned));
         profile->SetGem(SaturatingAdd(profile->Gem(), _gemEarned));
     }
+    // The multiplied payout has its own line; this one lets a run tell what the battle paid.
+    platform::Debug::Log(
+        fmt::format("base reward taken: {0} gold, {1} gems", _goldEarned, _gemEarned));
     LoadMain();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace qf::test {
 namespace {
@@ -116,6 +117,41 @@ TEST_F(LayoutTest, FitOntoCoversTheTargetFromAnotherBranch) {
     platform::ui::FitOnto(platform::ui::RectOf(*hole), platform::ui::RectOf(*target));
     EXPECT_EQ(platform::ui::ScreenRect(platform::ui::RectOf(*hole)),
               platform::ui::ScreenRect(platform::ui::RectOf(*target)));
+}
+
+// Three columns of 100 with 20 between, in a 1000-wide grid: full rows start at 330.
+TEST_F(LayoutTest, AShortLastRowStartsLeftInAListAndCentredInASummary) {
+    struct Case {
+        const char* name;
+        int cards;
+        bool centerLastRow;
+        float lastCardX;  // left edge of the last card
+    };
+    const Case cases[] = {
+        {"list: one card in the first row", 1, false, 330},
+        {"summary: one card sits in the middle", 1, true, 450},
+        {"summary: two cards share the middle", 2, true, 510},
+        {"summary: a full row is not moved", 3, true, 570},
+        {"summary: only the short second row moves", 4, true, 450},
+    };
+    for (const Case& c : cases) {
+        platform::GameObject* grid = platform::ui::NewUiObject("Grid", &canvasObject->transform());
+        platform::ui::Place(platform::ui::RectOf(*grid), {0, 1}, {0, 0}, {1000, 600}, {0, 1});
+        auto* layout = grid->AddComponent<platform::ui::GridLayoutGroup>();
+        layout->cellSize = {100, 100};
+        layout->spacing = {20, 20};
+        layout->constraint = platform::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        layout->constraintCount = 3;
+        layout->centerLastRow = c.centerLastRow;
+        platform::GameObject* last = nullptr;
+        for (int i = 0; i < c.cards; ++i) {
+            last = platform::ui::NewUiObject("Card", &grid->transform());
+            platform::ui::RectOf(*last).SetPivot({0, 1});
+        }
+        layout->Arrange();
+        EXPECT_FLOAT_EQ(platform::ui::RectOf(*last).AnchoredPosition().x, c.lastCardX) << c.name;
+        platform::GameObject::Destroy(grid);
+    }
 }
 
 }  // namespace
