@@ -3,6 +3,8 @@
 target_link_libraries(qf_app PUBLIC qf_audio_device)
 # The loading scene (in scenes/) holds the shell's start-up components.
 target_link_libraries(qf_scenes PUBLIC qf_shell)
+# Preview programs run their scene with the game's art and sounds.
+target_link_libraries(qf_scenes PUBLIC qf_content_audio)
 target_link_libraries(qf_shell PUBLIC qf_profile qf_services qf_framework_audio qf_tweens
                       qf_content_items qf_sdk)
 

@@ -3,23 +3,14 @@
 // command line (window size, screenshots, scripts). A new data folder is stocked with a spread of
 // items once; an existing profile is shown as it is.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "content/art/ArtAssets.h"
-#include "content/audio/AudioAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/tweens/AnimationBehaviour.h"
 #include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessRunner.h"
-#include "platform/app/WindowedRunner.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/DumpProfile.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -27,12 +18,11 @@
 #include "platform/ui/UiFactory.h"
 #include "profile/DataManager.h"
 #include "scenes/InventoryScene.h"
+#include "scenes/PreviewRun.h"
 #include "screens/PanelInventory.h"
 #include "screens/PanelSelectItem.h"
 #include "screens/PopupNotEnough.h"
-#include "shell/GameCommandLine.h"
 #include "shell/PreviewCommandLine.h"
-#include "shell/Services.h"
 
 namespace {
 
@@ -116,31 +106,5 @@ int main(int argc, char** argv) {
                                      "The inventory screens on a stocked profile."};
     const Shell::PreviewStart start = Shell::ParsePreviewCommandLine(args, app, kScenes);
     if (start.exitNow) return *start.exitNow;
-    const Shell::GameCommandLine& parsed = start.parsed;
-    const platform::app::LaunchOptions& options = parsed.runner;
-    const std::string& scene = start.scene;
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (options.headless || options.noSound)
-        platform::audio::AudioSystem::Instance().UseNullDevice();
-
-    platform::Engine engine;
-    auto& catalogue = platform::assets::AssetCatalogue::Instance();
-    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
-    Content::RegisterArt();
-    Content::RegisterAudioAssets();
-    engine.RegisterScene(scene, [scene] { BuildPreview(scene); });
-
-    const Shell::StartupSettings settings{options.dataDir, parsed.game.ads};
-    const auto boot = [&engine, scene, &settings] {
-        DataManager::OnLoaded().Subscribe([&engine, scene] {
-            StockProfile(*DataManager::Singleton());
-            engine.LoadSceneAsync(scene);
-        });
-        Shell::StartServices(settings);
-    };
-    const int code = options.headless ? platform::app::RunHeadless(options, boot)
-                                      : platform::app::RunWindowed(options, boot);
-    Shell::StopServices();
-    return code;
+    return Scenes::RunPreview(start, BuildPreview, [] { StockProfile(*DataManager::Singleton()); });
 }

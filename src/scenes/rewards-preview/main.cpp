@@ -3,30 +3,20 @@
 // RARE crate, LootBox a rolled ULTRA loot box, Now a summary of two item cards, gold and gems
 // as the daily reward shows them. The rolls go into the preview's profile like the game's.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "content/art/ArtAssets.h"
-#include "content/audio/AudioAssets.h"
 #include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessRunner.h"
-#include "platform/app/WindowedRunner.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/DumpProfile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "profile/DataManager.h"
 #include "profile/RewardExtension.h"
 #include "profile/definitions/Const.h"
+#include "scenes/PreviewRun.h"
 #include "scenes/RewardScreen.h"
-#include "shell/GameCommandLine.h"
 #include "shell/PreviewCommandLine.h"
-#include "shell/Services.h"
 
 namespace {
 
@@ -86,29 +76,5 @@ int main(int argc, char** argv) {
                                      "The reward screen opening a crate, a loot box or a summary."};
     const Shell::PreviewStart start = Shell::ParsePreviewCommandLine(args, app, kScenes);
     if (start.exitNow) return *start.exitNow;
-    const Shell::GameCommandLine& parsed = start.parsed;
-    const platform::app::LaunchOptions& options = parsed.runner;
-    const std::string& scene = start.scene;
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (options.headless || options.noSound)
-        platform::audio::AudioSystem::Instance().UseNullDevice();
-
-    platform::Engine engine;
-    auto& catalogue = platform::assets::AssetCatalogue::Instance();
-    catalogue.SetRoot(platform::assets::AssetCatalogue::DefaultRoot());
-    Content::RegisterArt();
-    Content::RegisterAudioAssets();
-    engine.RegisterScene(scene, [scene] { BuildPreview(scene); });
-
-    const Shell::StartupSettings settings{options.dataDir, parsed.game.ads};
-    const auto boot = [&engine, scene, &settings] {
-        Scripts::DataManager::OnLoaded().Subscribe(
-            [&engine, scene] { engine.LoadSceneAsync(scene); });
-        Shell::StartServices(settings);
-    };
-    const int code = options.headless ? platform::app::RunHeadless(options, boot)
-                                      : platform::app::RunWindowed(options, boot);
-    Shell::StopServices();
-    return code;
+    return Scenes::RunPreview(start, BuildPreview);
 }
