@@ -179,6 +179,7 @@ GlRenderer::~GlRenderer() {
         if (p.id) glDeleteProgram(p.id);
     }
     glDeleteProgram(sprite_.id);
+    if (spritePlain_.id) glDeleteProgram(spritePlain_.id);
     glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;

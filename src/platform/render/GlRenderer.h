@@ -74,6 +74,8 @@ class GlRenderer final : public Renderer {
     void DrawParticles(const SceneLists& lists, Camera& camera);
     void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
     void BeginOverlay(const Viewport& viewport);
+    // The 2-D program for a command with or without a texture, made current.
+    void UseOverlayProgram(bool textured);
     static void ApplyClip(const Viewport& viewport, const ClipRect& clip);
     void BindTexture(const Texture* texture, const Texture* fallback);
     void FlushQuads(const Texture* texture);
@@ -94,7 +96,9 @@ class GlRenderer final : public Renderer {
     // The model programs by variant (see GlShaders.cpp), built when first drawn with.
     enum LitVariant : unsigned { kTextured = 1, kLit = 2, kFogged = 4, kLitVariants = 8 };
     std::array<Program, kLitVariants> lit_;
-    Program sprite_, post_;
+    Program sprite_, spritePlain_, post_;
+    Program* overlayProgram_ = nullptr;
+    glm::mat4 overlayProjection_{1.0f};
     Program* litInUse_ = nullptr;
     std::uint64_t litPass_ = 0;
     bool fogged_ = false;  // whether the lit pass under way fogs

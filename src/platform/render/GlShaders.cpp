@@ -94,7 +94,11 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
+    fragColor = vColor;
+#else
     fragColor = texture(uTexture, vUv).bgra * vColor;
+#endif
 }
 )";
 
