@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/Renderer.h"
 
@@ -60,6 +61,8 @@ class GlRenderer final : public Renderer {
     void Collect(const GameObject& object, const DrawList& overlay, SceneLists& lists) const;
     // Draws the scene's models; see the definition for the order.
     void DrawModels(const std::vector<MeshRenderer*>& meshes);
+    // Whether any of the model may show through the lit pass's camera.
+    bool InView(const MeshRenderer& renderer) const;
     void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
     // The lit program with the scene's light, ambient and fog, seen through `camera`.
     void UseLit(const Camera& camera, const Viewport& viewport);
@@ -112,6 +115,7 @@ class GlRenderer final : public Renderer {
     SceneLists lists_;
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
+    std::array<glm::vec4, 6> frustum_{};
     glm::vec3 cameraPosition_{0.0f};
     glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
     std::vector<float> scratch_;
