@@ -192,7 +192,9 @@ void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
             // Models in the UI draw in its order, not twice.
-            if (!overlay.DrawsMesh(*m)) lists.meshes.push_back(m);
+            if (overlay.DrawsMesh(*m)) continue;
+            m->WillDraw();
+            lists.meshes.push_back(m);
         } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
             lists.sprites.push_back(s);
         else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
