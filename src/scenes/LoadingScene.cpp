@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/ArtWarmUp.h"
 #include "shell/Loading.h"
 #include "shell/TransitionScene.h"
 
@@ -170,6 +171,7 @@ void BuildLoadingScene(const Shell::StartupSettings& settings) {
     Transition();
     Shell::AddAdsManager(settings);
     GameObject::Create("Loading")->AddComponent<Loading>(settings);
+    GameObject::Create("ArtWarmUp")->AddComponent<ArtWarmUp>();
 }
 
 void RegisterLoadingScene(platform::Engine& engine, Shell::StartupSettings settings) {
