@@ -133,7 +133,6 @@ std::uint64_t GlRenderer::NextGeneration() {
 GlRenderer::GlRenderer() {
     // The lit programs are made when a model first draws: the loading scene draws none.
     sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
-    post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
     white_ = std::make_unique<Texture>(1, 1);
     // Filtered like the images it stands in for: a 1 × 1 texture reads the same either way, and
     // the software rasterizer then builds one sprite shader for both instead of one each.
@@ -155,13 +154,21 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
     FloatAttributes({2, 2, 4});
     glBindVertexArray(0);
-    postPass_ = std::make_unique<PostPass>(post_.id);
     Texture::GpuDeleter() = [generation = generation_](unsigned handle, std::uint64_t owner) {
         if (owner == generation) glDeleteTextures(1, &handle);
     };
     Mesh::GpuDeleter() = [this](unsigned slot, std::uint64_t owner) {
         if (owner == generation_) FreeMeshSlot(slot);
     };
+}
+
+// Only a camera with a post material needs the pass: the start of the game has none.
+PostPass& GlRenderer::PostPassOnFirstUse() {
+    if (!postPass_) {
+        post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
+        postPass_ = std::make_unique<PostPass>(post_.id);
+    }
+    return *postPass_;
 }
 
 GlRenderer::~GlRenderer() {
@@ -180,7 +187,7 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteProgram(sprite_.id);
     if (spritePlain_.id) glDeleteProgram(spritePlain_.id);
-    glDeleteProgram(post_.id);
+    if (post_.id) glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
 }
@@ -222,7 +229,7 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
             Collect(*root, overlay, lists);
         if (camera->postMaterial) {
-            postPass_->Begin(viewport.width, viewport.height);
+            PostPassOnFirstUse().Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists);
             postPass_->Finish(*camera->postMaterial, viewport);
             ++drawCalls_;
