@@ -139,7 +139,9 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Nothing draws with a stencil; without one the software rasterizer's depth test has no
+    // stencil bits to carry along.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // Touch and mouse stay apart: synthetic events are ignored on both sides.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
