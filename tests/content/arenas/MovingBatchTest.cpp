@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "WorldPoints.h"
 #include "content/arenas/ArenaKit.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
@@ -24,18 +25,6 @@ using platform::render::MeshRenderer;
 
 constexpr unsigned kShirt = 0xff4d5e;
 constexpr unsigned kSkin = 0xf2f4ff;
-
-std::vector<glm::vec3> WorldPoints(const MeshRenderer& r) {
-    std::vector<glm::vec3> out;
-    for (const glm::vec3& p : r.mesh->positions)
-        out.push_back(glm::vec3(r.transform().LocalToWorldMatrix() * glm::vec4(p, 1)));
-    return out;
-}
-
-bool Contains(const std::vector<glm::vec3>& points, const glm::vec3& p) {
-    return std::any_of(points.begin(), points.end(),
-                       [&](const glm::vec3& q) { return glm::distance(p, q) < 1e-4f; });
-}
 
 // A turned crowd of two figures: each a shirt on a body bone with a skin-coloured head on it.
 class MovingBatchTest : public testing::Test {

@@ -11,6 +11,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "WorldPoints.h"
 #include "content/arenas/ArenaKit.h"
 #include "content/arenas/Arenas.h"
 #include "platform/anim/Animator.h"
@@ -39,19 +40,6 @@ std::vector<MeshRenderer*> Renderers(platform::GameObject& root, bool enabledOnl
     };
     walk(root);
     return out;
-}
-
-std::vector<glm::vec3> WorldCorners(const MeshRenderer& r) {
-    std::vector<glm::vec3> out;
-    for (const glm::vec3& p : r.mesh->positions) {
-        out.push_back(glm::vec3(r.transform().LocalToWorldMatrix() * glm::vec4(p, 1)));
-    }
-    return out;
-}
-
-bool Contains(const std::vector<glm::vec3>& points, const glm::vec3& p) {
-    return std::any_of(points.begin(), points.end(),
-                       [&](const glm::vec3& q) { return glm::distance(p, q) < 1e-4f; });
 }
 
 // A turned, moved map with stone parts at three depths of the tree, one moss part, a stone part
@@ -85,8 +73,8 @@ class StaticBatchTest : public testing::Test {
 };
 
 TEST_F(StaticBatchTest, MergesTheStillOpaquePartsOfOneMaterialIntoOneDrawWhereTheyWere) {
-    const std::vector<glm::vec3> before[] = {WorldCorners(*R(top)), WorldCorners(*R(inner)),
-                                             WorldCorners(*R(mirrored))};
+    const std::vector<glm::vec3> before[] = {WorldPoints(*R(top)), WorldPoints(*R(inner)),
+                                             WorldPoints(*R(mirrored))};
     EXPECT_EQ(MergeStaticParts(*root), 3);
     EXPECT_FALSE(R(top)->Enabled());
     EXPECT_FALSE(R(inner)->Enabled());
@@ -97,7 +85,7 @@ TEST_F(StaticBatchTest, MergesTheStillOpaquePartsOfOneMaterialIntoOneDrawWhereTh
     ASSERT_NE(batch, nullptr);
     const MeshRenderer& merged = *batch->GetComponent<MeshRenderer>();
     EXPECT_EQ(merged.sharedMaterial(), R(top)->sharedMaterial());
-    const std::vector<glm::vec3> corners = WorldCorners(merged);
+    const std::vector<glm::vec3> corners = WorldPoints(merged);
     std::size_t expected = 0;
     for (const auto& part : before) {
         expected += part.size();
@@ -106,8 +94,7 @@ TEST_F(StaticBatchTest, MergesTheStillOpaquePartsOfOneMaterialIntoOneDrawWhereTh
     EXPECT_EQ(corners.size(), expected);
 
     root->transform().SetPosition({0, 0, 20});
-    EXPECT_TRUE(Contains(WorldCorners(merged), WorldCorners(*R(top))[0]))
-        << "it moves with its map";
+    EXPECT_TRUE(Contains(WorldPoints(merged), WorldPoints(*R(top))[0])) << "it moves with its map";
 }
 
 TEST_F(StaticBatchTest, LeavesWhatMayMoveBlendOrHideAndLoneMaterials) {
@@ -117,8 +104,8 @@ TEST_F(StaticBatchTest, LeavesWhatMayMoveBlendOrHideAndLoneMaterials) {
     EXPECT_TRUE(R(glass)->Enabled()) << "see-through";
     EXPECT_TRUE(R(hidden)->Enabled());
     const std::vector<glm::vec3> corners =
-        WorldCorners(*root->transform().Find("StaticBatch")->GetComponent<MeshRenderer>());
-    EXPECT_FALSE(Contains(corners, WorldCorners(*R(hidden))[0])) << "a hidden part is not shown";
+        WorldPoints(*root->transform().Find("StaticBatch")->GetComponent<MeshRenderer>());
+    EXPECT_FALSE(Contains(corners, WorldPoints(*R(hidden))[0])) << "a hidden part is not shown";
 }
 
 TEST_F(StaticBatchTest, AMirroredPartKeepsFacingOutward) {
