@@ -53,6 +53,5 @@ void BasicAnimationRegistry<Handle>::Rehash(std::size_t capacity) {
 }
 
 template class BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
-template class BasicAnimationRegistry<BaseAnimation*>;
 
 }  // namespace BaseFeatures
