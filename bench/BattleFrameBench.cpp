@@ -5,8 +5,9 @@
 // renderer with Mesa's software rasterizer into a hidden 1080 × 1920 window and timed per
 // Step + render + swap (goal: under 8 ms), with heap allocations, text layouts and draw calls
 // per frame. The player takes no damage while it is timed, so every frame is the same fight; one
-// case runs the hurt glitch all along (the post pass). Without a display the program runs itself
-// again under Xvfb.
+// case runs the hurt glitch all along (the post pass). The player is a returning one, past the
+// guide; one case is the very first battle, with the guide's dimmed screen over it. Without a
+// display the program runs itself again under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,16 +20,19 @@
 #include "combat/GameplayController.h"
 #include "combat/MapHolder.h"
 #include "content/arenas/Arenas.h"
+#include "platform/clock/DateTime.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/FadePanel.h"
+#include "screens/PopupDailyReward.h"
 #include "screens/UIController.h"
 #include "support/CountingAllocator.h"
 #include "support/GlWindow.h"
 #include "support/MainRun.h"
+#include "support/ProcessCpu.h"
 #include "support/XvfbRerun.h"
 
 namespace {
@@ -53,6 +57,15 @@ void PutArenaFirst(int arena) {
         "[{\"IndexMap\":" + std::to_string(arena) + ",\"IndexPosition\":0}]");
 }
 
+// Every step of the guide behind and today's reward claimed, as for a player back for more.
+void SeedReturningPlayer() {
+    using QuorvaneFighter::Scripts::UI::PopupDailyReward;
+    platform::prefs::Prefs::SetString("pref_tutorial", "[0,1,2,3,4,5,6]");
+    platform::prefs::Prefs::SetInt(PopupDailyReward::DAY_COUNT, 1);
+    platform::prefs::Prefs::SetString(PopupDailyReward::LAST_TIME,
+                                      platform::clock::DateTime::Now().ToString());
+}
+
 bool HomeTakesTaps() {
     const UIController* ui = UIController::Singleton();
     return ui && ui->CanvasHome && ui->CanvasHome->TakesTouches();
@@ -61,6 +74,7 @@ bool HomeTakesTaps() {
 void BM_BattleFrameSoftwareGl(benchmark::State& state) {
     const int arena = static_cast<int>(state.range(0));
     const bool glitch = state.range(1) != 0;
+    const bool firstBattle = state.range(2) != 0;
     qf::bench::GlWindow gl("battle bench", kWidth, kHeight);
     if (!gl.Ok()) {
         state.SkipWithError("no display or GL 3.3 context: run under xvfb-run");
@@ -74,7 +88,10 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         return;
     }
     {
-        qf::bench::MainRun main(dataDir.path, [arena] { PutArenaFirst(arena); });
+        qf::bench::MainRun main(dataDir.path, [arena, firstBattle] {
+            PutArenaFirst(arena);
+            if (!firstBattle) SeedReturningPlayer();
+        });
         platform::render::GlRenderer renderer;
         const auto frame = [&] {
             main.Frame(renderer, viewport);
@@ -103,12 +120,15 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
 
         long layouts = 0;
         const long before = qf::bench::Allocations();
+        const double cpuBefore = qf::bench::ProcessCpuMilliseconds();
         for (auto _ : state) {
             frame();
             layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
         }
         const double allocations = static_cast<double>(qf::bench::Allocations() - before);
         DebugAnimationFlag::IsDebug = false;
+        state.counters["all_threads_cpu_ms"] = benchmark::Counter(
+            qf::bench::ProcessCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
         state.counters["allocations_per_frame"] =
             benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
         state.counters["text_layouts_per_frame"] =
@@ -117,15 +137,16 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         state.counters["drawable_w"] = viewport.width;
         state.counters["drawable_h"] = viewport.height;
         state.SetLabel(std::string(Arenas::ArenaInfos()[static_cast<std::size_t>(arena)].name) +
-                       (glitch ? " + glitch" : ""));
+                       (glitch ? " + glitch" : "") + (firstBattle ? " + guide" : ""));
     }
 }
 BENCHMARK(BM_BattleFrameSoftwareGl)
-    ->ArgNames({"arena", "glitch"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({0, 1})
+    ->ArgNames({"arena", "glitch", "first"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({2, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -16,6 +16,7 @@
 #include "support/CountingAllocator.h"
 #include "support/GlWindow.h"
 #include "support/MainRun.h"
+#include "support/ProcessCpu.h"
 #include "support/XvfbRerun.h"
 
 namespace {
@@ -63,11 +64,14 @@ void BM_HomeFrameSoftwareGl(benchmark::State& state) {
         }
         long layouts = 0;
         const long before = qf::bench::Allocations();
+        const double cpuBefore = qf::bench::ProcessCpuMilliseconds();
         for (auto _ : state) {
             frame();
             layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
         }
         const double allocations = static_cast<double>(qf::bench::Allocations() - before);
+        state.counters["all_threads_cpu_ms"] = benchmark::Counter(
+            qf::bench::ProcessCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
         state.counters["allocations_per_frame"] =
             benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
         state.counters["text_layouts_per_frame"] =

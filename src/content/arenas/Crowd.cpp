@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/arenas/ArenaKit.h"
+#include "content/arenas/MovingBatch.h"
 #include "content/arenas/StaticBatch.h"
 #include "content/arenas/StickmanController.h"
 #include "content/fighters/PoseClip.h"
@@ -220,8 +221,9 @@ std::vector<CrowdFigure> BuildCrowd(Transform* parent) {
         auto* controller = f->AddComponent<Scripts::Gameplay::StickmanController>();
         figures.push_back({f, animator, controller});
     }
-    // The stand's steps and trims; the figures move, so they keep their own draws.
+    // The stand's steps and trims once; the figures, which move, every frame.
     MergeStaticParts(*crowd);
+    crowd->AddComponent<MovingBatch>()->Gather();
     return figures;
 }
 

@@ -68,12 +68,11 @@ void FloatAttributes(std::initializer_list<int> sizes) {
     }
 }
 
-// The lit fragment shader for materials without a texture: the same source with the sampling
-// compiled out, defined just after the version line.
-std::string UntexturedLitFragment() {
-    std::string source = shaders::kLitFragment;
-    source.insert(source.find('\n') + 1, "#define UNTEXTURED\n");
-    return source;
+// A shader's source with the defines of a variant just after its version line.
+std::string WithDefines(const char* source, const std::string& defines) {
+    std::string text = source;
+    text.insert(text.find('\n') + 1, defines);
+    return text;
 }
 
 bool IsBlended(const Material& material) {
@@ -176,8 +175,9 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicEbo_);
     postPass_.reset();
-    if (lit_.id) glDeleteProgram(lit_.id);
-    if (litPlain_.id) glDeleteProgram(litPlain_.id);
+    for (const Program& p : lit_) {
+        if (p.id) glDeleteProgram(p.id);
+    }
     glDeleteProgram(sprite_.id);
     glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
@@ -364,6 +364,7 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(vp.height, 1));
     viewProjection_ = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
     cameraPosition_ = camera.transform().Position();
+    cameraForward_ = camera.transform().Forward();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -376,14 +377,20 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     // Each lit program takes these when a model first draws with it under this camera.
     litInUse_ = nullptr;
     ++litPass_;
-    UseLitFor(true);
+    fogged_ = RenderSettings::Current().fog;
 }
 
-GlRenderer::Program& GlRenderer::UseLitFor(bool textured) {
-    Program& p = textured ? lit_ : litPlain_;
+GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit) {
+    const unsigned variant =
+        (textured ? kTextured : 0u) | (lit ? kLit : 0u) | (fogged_ ? kFogged : 0u);
+    Program& p = lit_[variant];
     if (p.id == 0) {
-        p = textured ? Build(shaders::kLitVertex, shaders::kLitFragment)
-                     : Build(shaders::kLitVertex, UntexturedLitFragment().c_str());
+        std::string defines;
+        if (variant & kTextured) defines += "#define TEXTURED\n";
+        if (variant & kLit) defines += "#define LIT\n";
+        if (variant & kFogged) defines += "#define FOG\n";
+        p = Build(WithDefines(shaders::kLitVertex, defines).c_str(),
+                  WithDefines(shaders::kLitFragment, defines).c_str());
     }
     if (litInUse_ == &p) return p;
     litInUse_ = &p;
@@ -401,9 +408,12 @@ GlRenderer::Program& GlRenderer::UseLitFor(bool textured) {
     glUniform3f(p.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
     glUniform3f(p.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
-    glUniform1i(p.U("uFog"), settings.fog ? 1 : 0);
     glUniform3f(p.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(p.U("uFogRange"), settings.fogStartDistance, settings.fogEndDistance);
+    // Fog by depth along the view, which is linear across a triangle, unlike the distance.
+    const float range = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
+    const glm::vec3 plane = cameraForward_ / range;
+    glUniform4f(p.U("uFogPlane"), plane.x, plane.y, plane.z,
+                -(glm::dot(cameraForward_, cameraPosition_) + settings.fogStartDistance) / range);
     glUniform1i(p.U("uTexture"), 0);
     return p;
 }
@@ -425,13 +435,12 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
         glDepthMask(GL_FALSE);
     }
     const TexturePtr tex = material.mainTexture();
-    Program& lit = UseLitFor(tex != nullptr);
+    Program& lit = UseLitFor(tex != nullptr, material.Shader() == ShaderKind::Lit);
     const glm::mat4& model = ModelMatrix(renderer);
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(lit.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(lit.U("uColor"), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-    glUniform1i(lit.U("uLit"), material.Shader() == ShaderKind::Lit ? 1 : 0);
     if (tex) BindTexture(tex.get(), white_.get());
     GpuMesh& g = Upload(*renderer.mesh);
     glBindVertexArray(g.vao);

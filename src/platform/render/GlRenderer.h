@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL 3.3 core renderer. Shaders stay inside what GLSL ES 3.0 can express, so the same
 // sources serve the phone build. Needs a current GL context for its whole life.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,8 +65,9 @@ class GlRenderer final : public Renderer {
     void UseLit(const Camera& camera, const Viewport& viewport);
     void DrawWithMaterials(const MeshRenderer& renderer);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
-    // The lit program for a material with or without a texture of its own, made current.
-    Program& UseLitFor(bool textured);
+    // The model program for a material, with or without a texture of its own, lit or unlit,
+    // and fogged as the scene is, made current.
+    Program& UseLitFor(bool textured, bool lit);
     void BeginBillboards();
     void EndBillboards();
     void DrawSprites(const SceneLists& lists);
@@ -89,10 +91,13 @@ class GlRenderer final : public Renderer {
     const std::uint64_t generation_ = NextGeneration();
     static std::uint64_t NextGeneration();
 
-    // Untextured materials skip the sampling: a white texel times the colour is the colour.
-    Program lit_, litPlain_, sprite_, post_;
+    // The model programs by variant (see GlShaders.cpp), built when first drawn with.
+    enum LitVariant : unsigned { kTextured = 1, kLit = 2, kFogged = 4, kLitVariants = 8 };
+    std::array<Program, kLitVariants> lit_;
+    Program sprite_, post_;
     Program* litInUse_ = nullptr;
     std::uint64_t litPass_ = 0;
+    bool fogged_ = false;  // whether the lit pass under way fogs
     // Slots of dead meshes are reused; their buffers are gone (all names 0).
     std::vector<GpuMesh> meshes_;
     std::vector<unsigned> freeMeshSlots_;
@@ -104,6 +109,7 @@ class GlRenderer final : public Renderer {
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};
+    glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
     std::vector<float> scratch_;
     std::vector<std::uint32_t> scratchIndices_;
     int drawCalls_ = 0;

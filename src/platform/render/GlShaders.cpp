@@ -3,6 +3,11 @@
 namespace platform::render::shaders {
 
 // Textures hold Cairo's premultiplied ARGB words, which read as BGRA bytes: the shaders swizzle.
+// The lit program comes in variants, chosen per draw by defines after the version line:
+// TEXTURED (else the material's colour alone), LIT (else unlit) and FOG. The software rasterizer
+// runs every instruction of a fragment shader, taken branch or not, so what a variant does not
+// need is compiled out, and what is linear across a triangle (the sun's diffuse term on our flat
+// faces, the fog's depth) is worked out per vertex.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -10,54 +15,60 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+// The fog's amount as a plane in the world: 0 at the start depth, 1 at the end.
+uniform vec4 uFogPlane;
 out vec2 vUv;
+out vec3 vNormal;
+out vec3 vToCamera;
+out vec3 vLight;
+out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
     // Texture rows are stored top first, while a mesh's v runs up from its bottom edge.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
+#ifdef LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vNormal = n;
+    vToCamera = uCamera - world.xyz;
+    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#endif
+#ifdef FOG
+    vFog = dot(uFogPlane.xyz, world.xyz) + uFogPlane.w;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(#version 330 core
 precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
 in vec2 vUv;
+in vec3 vNormal;
+in vec3 vToCamera;
+in vec3 vLight;
+in float vFog;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCamera;
-uniform int uLit;
-uniform int uFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-#ifdef UNTEXTURED
-    vec4 base = uColor;
-#else
+#ifdef TEXTURED
     vec4 base = texture(uTexture, vUv).bgra * uColor;
+#else
+    vec4 base = uColor;
 #endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vec3 toCamera = normalize(uCamera - vWorld);
-        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.25;
-        rgb = base.rgb * (uAmbient + uLightColor * diffuse) + vec3(rim) * base.a;
-    }
-    if (uFog == 1) {
-        float d = length(uCamera - vWorld);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor * base.a, f);
-    }
+#ifdef LIT
+    // The rim follows the eye across a face, so it stays per fragment.
+    float edge = 1.0 - max(dot(normalize(vNormal), normalize(vToCamera)), 0.0);
+    rgb = rgb * vLight + vec3(edge * edge * edge * 0.25 * base.a);
+#endif
+#ifdef FOG
+    rgb = mix(rgb, uFogColor * base.a, clamp(vFog, 0.0, 1.0));
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";

@@ -1,0 +1,35 @@
+#pragma once
+// Figures that move yet share a few materials (the crowd) cost one draw per material instead of
+// one per part: every frame, once animation has moved them, the parts' triangles are written into
+// one mesh per material under the owner, in its space. The parts keep their objects and bones, so
+// animators, controllers and lookups by name work as before; only their own renderers are off. A
+// part whose object is hidden is left out of the frame; a destroyed one is dropped.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace QuorvaneFighter::Content::Arenas {
+
+class MovingBatch final : public platform::Component {
+  public:
+    // Takes every mergeable part under the owner (hidden ones too, for when they show again) and
+    // switches their renderers off. Returns how many parts it took.
+    int Gather();
+    void LateUpdate() override;
+
+  private:
+    struct Group {
+        platform::render::MaterialPtr material;
+        std::vector<platform::ObjectRef<platform::render::MeshRenderer>> parts;
+        platform::ObjectRef<platform::render::MeshRenderer> merged;
+    };
+    void Collect(platform::GameObject& object,
+                 std::vector<platform::render::MeshRenderer*>& parts) const;
+
+    std::vector<Group> groups_;
+};
+
+}  // namespace QuorvaneFighter::Content::Arenas
