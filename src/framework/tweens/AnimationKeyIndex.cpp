@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/tweens/OpenAddressing.h"
+
 namespace BaseFeatures {
 
 void AnimationKeyIndex::Forget(BaseAnimation& animation) {
@@ -22,18 +24,10 @@ void AnimationKeyIndex::Forget(BaseAnimation& animation) {
 }
 
 void AnimationKeyIndex::EraseBucket(std::size_t b) {
-    const std::size_t mask = table_.size() - 1;
-    table_[b] = Bucket{};
+    EraseShifting(
+        table_, b, [this](const Bucket& bucket) { return Home(bucket.key); },
+        [](const Bucket& bucket) { return !bucket.head; });
     --size_;
-    for (std::size_t next = (b + 1) & mask; table_[next].head; next = (next + 1) & mask) {
-        // An entry may move into the hole only if the hole lies on its probe path.
-        const std::size_t home = Home(table_[next].key);
-        const bool reachable = ((next - home) & mask) >= ((next - b) & mask);
-        if (!reachable) continue;
-        table_[b] = table_[next];
-        table_[next] = Bucket{};
-        b = next;
-    }
 }
 
 void AnimationKeyIndex::Grow() {
