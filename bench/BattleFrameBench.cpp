@@ -57,15 +57,6 @@ void PutArenaFirst(int arena) {
         "[{\"IndexMap\":" + std::to_string(arena) + ",\"IndexPosition\":0}]");
 }
 
-// Every step of the guide behind and today's reward claimed, as for a player back for more.
-void SeedReturningPlayer() {
-    using QuorvaneFighter::Scripts::UI::PopupDailyReward;
-    platform::prefs::Prefs::SetString("pref_tutorial", "[0,1,2,3,4,5,6]");
-    platform::prefs::Prefs::SetInt(PopupDailyReward::DAY_COUNT, 1);
-    platform::prefs::Prefs::SetString(PopupDailyReward::LAST_TIME,
-                                      platform::clock::DateTime::Now().ToString());
-}
-
 bool HomeTakesTaps() {
     const UIController* ui = UIController::Singleton();
     return ui && ui->CanvasHome && ui->CanvasHome->TakesTouches();
@@ -88,10 +79,11 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         return;
     }
     {
-        qf::bench::MainRun main(dataDir.path, [arena, firstBattle] {
-            PutArenaFirst(arena);
-            if (!firstBattle) SeedReturningPlayer();
-        });
+        if (!firstBattle && !qf::bench::SeedReturningPlayer(dataDir.path)) {
+            state.SkipWithError("the profile could not be written");
+            return;
+        }
+        qf::bench::MainRun main(dataDir.path, [arena] { PutArenaFirst(arena); });
         platform::render::GlRenderer renderer;
         const auto frame = [&] {
             main.Frame(renderer, viewport);

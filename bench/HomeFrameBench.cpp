@@ -1,8 +1,9 @@
 // One steady home frame as the player sees it: "Main" built the way the game builds it (services,
 // a profile in a temporary folder, the scene), drawn by the GL renderer with Mesa's software
 // rasterizer into a hidden 1080 × 1920 window, timed per Step + render + swap (goal: under 8 ms),
-// with its heap allocations per frame. Without a display the program runs itself again under
-// Xvfb and says so.
+// with its heap allocations per frame. The player is a returning one; one case is the very first
+// start, with the guide's dimmed screen over the home. Without a display the program runs itself
+// again under Xvfb and says so.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,6 +44,11 @@ void BM_HomeFrameSoftwareGl(benchmark::State& state) {
         return;
     }
     {
+        const bool firstStart = state.range(0) != 0;
+        if (!firstStart && !qf::bench::SeedReturningPlayer(dataDir.path)) {
+            state.SkipWithError("the profile could not be written");
+            return;
+        }
         qf::bench::MainRun home(dataDir.path);
         platform::render::GlRenderer renderer;
         const auto frame = [&] {
@@ -80,9 +86,15 @@ void BM_HomeFrameSoftwareGl(benchmark::State& state) {
         state.counters["warm_frames"] = warm;
         state.counters["drawable_w"] = viewport.width;
         state.counters["drawable_h"] = viewport.height;
+        state.SetLabel(firstStart ? "first start, with the guide" : "returning player");
     }
 }
-BENCHMARK(BM_HomeFrameSoftwareGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HomeFrameSoftwareGl)
+    ->ArgName("first")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

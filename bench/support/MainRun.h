@@ -12,11 +12,14 @@
 #include "content/audio/AudioAssets.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/clock/DateTime.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainScene.h"
+#include "screens/PopupDailyReward.h"
 #include "shell/Services.h"
 
 namespace qf::bench {
@@ -35,6 +38,20 @@ struct TemporaryDataDir {
     TemporaryDataDir(const TemporaryDataDir&) = delete;
     TemporaryDataDir& operator=(const TemporaryDataDir&) = delete;
 };
+
+// A player back for more, written into the profile before a MainRun opens it: every step of the
+// guide behind and today's reward claimed, so neither the guide nor a popup stands over the screen.
+inline bool SeedReturningPlayer(const std::filesystem::path& dataDir) {
+    using QuorvaneFighter::Scripts::UI::PopupDailyReward;
+    platform::prefs::PreferenceStore store;
+    if (!store.Open(dataDir)) return false;
+    store.SetString("pref_tutorial", "[0,1,2,3,4,5,6]");
+    store.SetInt(PopupDailyReward::DAY_COUNT, 1);
+    store.SetString(PopupDailyReward::LAST_TIME, platform::clock::DateTime::Now().ToString());
+    const bool saved = store.Save();
+    store.Close();
+    return saved;
+}
 
 struct MainRun {
     static constexpr double kFrame = 1.0 / 60.0;

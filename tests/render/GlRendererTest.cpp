@@ -295,5 +295,40 @@ TEST_F(GlRendererTest, ModelsWithAndWithoutATextureAreLitAlike) {
     }
 }
 
+// A model wholly outside the view is not drawn at all; one that reaches into it is, wherever its
+// centre lies.
+struct ViewCase {
+    const char* name;
+    float x0, x1, z;
+    bool drawn;
+};
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GlRendererViewTest : public GlRendererTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(GlRendererViewTest, OnlyModelsThatReachIntoTheViewAreDrawn) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    const ViewCase& c = GetParam();
+    renderer->mesh = Panel(c.x0, c.x1, -1, 1, c.z);
+    Draw();
+    EXPECT_EQ(gpu->DrawCalls(), c.drawn ? 1 : 0);
+    if (c.drawn) {
+        EXPECT_TRUE(Is(gl.At(kSize - 2, kSize / 2), kPanel)) << "its edge shows";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Culling, GlRendererViewTest,
+                         ::testing::Values(ViewCase{"OffToTheSide", 10, 12, 0, false},
+                                           ViewCase{"BehindTheEye", -1, 1, -9, false},
+                                           ViewCase{"BeyondTheFarPlane", -1, 1, 5000, false},
+                                           ViewCase{"CentreOutsideEdgeIn", 2.5f, 40, 0, true},
+                                           ViewCase{"AcrossTheView", -40, 40, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qf::test

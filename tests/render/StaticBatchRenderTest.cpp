@@ -75,7 +75,9 @@ TEST_P(StaticBatchRender, DrawsTheSamePixelsInFewerCalls) {
     ASSERT_NE(map, nullptr);
     Arenas::MergeStaticParts(*map);
     const std::vector<std::uint8_t> merged = Draw();
-    EXPECT_LT(gpu->DrawCalls() * 3, partCalls) << partCalls << " before";
+    // Parts wholly out of view were not drawn before either, so the merge's gain shows against
+    // what the view holds.
+    EXPECT_LT(gpu->DrawCalls() * 2, partCalls) << partCalls << " before";
 
     // Triangles drawn in another order may settle a shared edge's pixel the other way.
     int differing = 0, worst = 0;

@@ -198,7 +198,7 @@ const std::shared_ptr<const platform::anim::AnimatorController>& StickmanAnimato
 }
 
 std::vector<CrowdFigure> BuildCrowd(Transform* parent) {
-    PartKit kit;
+    PartKit kit(PartKit::Detail::Far);
     // Turned to face the ring: the figures' own +z points at the fight.
     GameObject* crowd = Node("Crowd", parent, glm::vec3(0), {0, 180, 0});
     CrowdStand(kit, &crowd->transform());

@@ -13,18 +13,19 @@ using namespace platform::render;
 const MeshPtr& PartKit::Mesh(Shape shape) {
     MeshPtr& mesh = meshes_[static_cast<int>(shape)];
     if (mesh) return mesh;
+    const bool far = detail_ == Detail::Far;
     switch (shape) {
         case Shape::Box:
             mesh = Mesh::Box();
             break;
         case Shape::Sphere:
-            mesh = Mesh::Sphere(10, 6);
+            mesh = far ? Mesh::Sphere(7, 4) : Mesh::Sphere(10, 6);
             break;
         case Shape::Capsule:
-            mesh = Mesh::Capsule(8, 4);
+            mesh = far ? Mesh::Capsule(6, 2) : Mesh::Capsule(8, 4);
             break;
         case Shape::Cylinder:
-            mesh = Mesh::Cylinder(10);
+            mesh = far ? Mesh::Cylinder(7) : Mesh::Cylinder(10);
             break;
         case Shape::Cone:
             mesh = Mesh::Cone(8);

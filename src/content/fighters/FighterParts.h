@@ -19,6 +19,11 @@ enum class Shape { Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Cone = 4 };
 // material, so a whole fighter costs a handful of GPU uploads.
 class PartKit {
   public:
+    // How round the curved shapes are: figures seen only from afar (the crowd) take fewer faces,
+    // which the software rasterizer pays for per triangle.
+    enum class Detail { Near, Far };
+    explicit PartKit(Detail detail = Detail::Near) : detail_(detail) {}
+
     const platform::render::MeshPtr& Mesh(Shape shape);
     // Lit, flat-shaded; 0xRRGGBB.
     const platform::render::MaterialPtr& Lit(unsigned rgb);
@@ -26,6 +31,7 @@ class PartKit {
     const platform::render::MaterialPtr& Glow(unsigned rgb);
 
   private:
+    Detail detail_;
     std::unordered_map<int, platform::render::MeshPtr> meshes_;
     std::unordered_map<unsigned, platform::render::MaterialPtr> lit_;
     std::unordered_map<unsigned, platform::render::MaterialPtr> glow_;

@@ -228,7 +228,7 @@ void Build(Builder& b, const WeaponModel& m) {
 
 GameObject* BuildWeaponShape(const WeaponModel& model, Transform* parent) {
     GameObject* root = Node(std::string(model.templateName), parent, glm::vec3(0));
-    Builder b{.kit = {}, .root = &root->transform()};
+    Builder b{.kit = PartKit(), .root = &root->transform()};
     Build(b, model);
     return root;
 }

@@ -1,6 +1,7 @@
 // The GL renderer's 2-D pass: the UI's draw list over the scene, and the 3-D models that sit in
 // the UI drawn at their place in its order.
 #include <cmath>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +9,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/GlShaders.h"
 
 namespace platform::render {
 
@@ -16,12 +18,25 @@ void GlRenderer::BeginOverlay(const Viewport& vp) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(sprite_.id);
-    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(vp.width), 0.0f,
-                                       static_cast<float>(vp.height), -1.0f, 1.0f);
-    glUniformMatrix4fv(sprite_.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(sprite_.U("uTexture"), 0);
+    overlayProjection_ = glm::ortho(0.0f, static_cast<float>(vp.width), 0.0f,
+                                    static_cast<float>(vp.height), -1.0f, 1.0f);
+    overlayProgram_ = nullptr;
     glBindVertexArray(overlayVao_);
+}
+
+void GlRenderer::UseOverlayProgram(bool textured) {
+    // Plain colour skips the sampling: over a screen-wide dim that is most of its cost.
+    if (!textured && spritePlain_.id == 0) {
+        std::string plain = shaders::kSpriteFragment;
+        plain.insert(plain.find('\n') + 1, "#define UNTEXTURED\n");
+        spritePlain_ = Build(shaders::kSpriteVertex, plain.c_str());
+    }
+    Program& p = textured ? sprite_ : spritePlain_;
+    if (overlayProgram_ == &p) return;
+    overlayProgram_ = &p;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(overlayProjection_));
+    glUniform1i(p.U("uTexture"), 0);
 }
 
 void GlRenderer::ApplyClip(const Viewport& vp, const ClipRect& clip) {
@@ -64,7 +79,8 @@ void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
             BeginOverlay(vp);
         }
         ApplyClip(vp, cmd.clip);
-        BindTexture(cmd.texture, white_.get());
+        UseOverlayProgram(cmd.texture != nullptr);
+        if (cmd.texture) BindTexture(cmd.texture, white_.get());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(cmd.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls_;

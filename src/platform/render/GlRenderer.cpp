@@ -179,6 +179,7 @@ GlRenderer::~GlRenderer() {
         if (p.id) glDeleteProgram(p.id);
     }
     glDeleteProgram(sprite_.id);
+    if (spritePlain_.id) glDeleteProgram(spritePlain_.id);
     glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
@@ -349,7 +350,7 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
     glDepthFunc(GL_LEQUAL);
     for (std::size_t i = opaque; i-- > 0;) {
         const MeshRenderer& m = *meshes[i];
-        if (!m.mesh || !m.sharedMaterial()) continue;
+        if (!m.mesh || !m.sharedMaterial() || !InView(m)) continue;
         const auto& extras = m.extraMaterials();
         for (std::size_t e = extras.size(); e-- > 0;) {
             if (extras[e]) DrawMesh(m, *extras[e]);
@@ -357,12 +358,34 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
         DrawMesh(m, *m.sharedMaterial());
     }
     glDepthFunc(GL_LESS);
-    for (std::size_t i = opaque; i < meshes.size(); ++i) DrawWithMaterials(*meshes[i]);
+    for (std::size_t i = opaque; i < meshes.size(); ++i) {
+        if (meshes[i]->mesh && InView(*meshes[i])) DrawWithMaterials(*meshes[i]);
+    }
+}
+
+// The software rasterizer shades every vertex and sets up every triangle it is given, seen or
+// not: a model wholly outside the view is left out before it costs that.
+bool GlRenderer::InView(const MeshRenderer& renderer) const {
+    const Mesh::Bounds& local = renderer.mesh->LocalBounds();
+    const glm::mat4& model = ModelMatrix(renderer);
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(local.centre, 1.0f));
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    const float radius = local.radius * scale;
+    for (const glm::vec4& plane : frustum_) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    }
+    return true;
 }
 
 void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(vp.height, 1));
     viewProjection_ = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    // The clip volume's six sides as world planes, normals inward, unit length.
+    const glm::mat4 t = glm::transpose(viewProjection_);
+    frustum_ = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& plane : frustum_) plane /= glm::length(glm::vec3(plane));
     cameraPosition_ = camera.transform().Position();
     cameraForward_ = camera.transform().Forward();
 

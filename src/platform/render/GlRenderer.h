@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/Renderer.h"
 
@@ -60,6 +61,8 @@ class GlRenderer final : public Renderer {
     void Collect(const GameObject& object, const DrawList& overlay, SceneLists& lists) const;
     // Draws the scene's models; see the definition for the order.
     void DrawModels(const std::vector<MeshRenderer*>& meshes);
+    // Whether any of the model may show through the lit pass's camera.
+    bool InView(const MeshRenderer& renderer) const;
     void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
     // The lit program with the scene's light, ambient and fog, seen through `camera`.
     void UseLit(const Camera& camera, const Viewport& viewport);
@@ -74,6 +77,8 @@ class GlRenderer final : public Renderer {
     void DrawParticles(const SceneLists& lists, Camera& camera);
     void DrawOverlay(const Viewport& viewport, const DrawList& overlay);
     void BeginOverlay(const Viewport& viewport);
+    // The 2-D program for a command with or without a texture, made current.
+    void UseOverlayProgram(bool textured);
     static void ApplyClip(const Viewport& viewport, const ClipRect& clip);
     void BindTexture(const Texture* texture, const Texture* fallback);
     void FlushQuads(const Texture* texture);
@@ -94,7 +99,9 @@ class GlRenderer final : public Renderer {
     // The model programs by variant (see GlShaders.cpp), built when first drawn with.
     enum LitVariant : unsigned { kTextured = 1, kLit = 2, kFogged = 4, kLitVariants = 8 };
     std::array<Program, kLitVariants> lit_;
-    Program sprite_, post_;
+    Program sprite_, spritePlain_, post_;
+    Program* overlayProgram_ = nullptr;
+    glm::mat4 overlayProjection_{1.0f};
     Program* litInUse_ = nullptr;
     std::uint64_t litPass_ = 0;
     bool fogged_ = false;  // whether the lit pass under way fogs
@@ -108,6 +115,7 @@ class GlRenderer final : public Renderer {
     SceneLists lists_;
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
+    std::array<glm::vec4, 6> frustum_{};
     glm::vec3 cameraPosition_{0.0f};
     glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
     std::vector<float> scratch_;

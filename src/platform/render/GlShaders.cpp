@@ -62,8 +62,9 @@ void main() {
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT
-    // The rim follows the eye across a face, so it stays per fragment.
-    float edge = 1.0 - max(dot(normalize(vNormal), normalize(vToCamera)), 0.0);
+    // The rim follows the eye across a face, so it stays per fragment. Our faces are flat, so the
+    // normal is the same unit vector at every vertex of a triangle and needs no normalizing.
+    float edge = 1.0 - max(dot(vNormal, normalize(vToCamera)), 0.0);
     rgb = rgb * vLight + vec3(edge * edge * edge * 0.25 * base.a);
 #endif
 #ifdef FOG
@@ -94,7 +95,11 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
+    fragColor = vColor;
+#else
     fragColor = texture(uTexture, vUv).bgra * vColor;
+#endif
 }
 )";
 

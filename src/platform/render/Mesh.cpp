@@ -1,7 +1,9 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace platform::render {
@@ -52,6 +54,22 @@ Mesh::~Mesh() {
 std::function<void(unsigned, std::uint64_t)>& Mesh::GpuDeleter() {
     static std::function<void(unsigned, std::uint64_t)> deleter;
     return deleter;
+}
+
+const Mesh::Bounds& Mesh::LocalBounds() const {
+    if (boundsRevision_ == revision_) return bounds_;
+    boundsRevision_ = revision_;
+    bounds_ = {};
+    if (positions.empty()) return bounds_;
+    glm::vec3 low = positions.front(), high = positions.front();
+    for (const glm::vec3& p : positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    bounds_.centre = (low + high) * 0.5f;
+    for (const glm::vec3& p : positions)
+        bounds_.radius = std::max(bounds_.radius, glm::distance(p, bounds_.centre));
+    return bounds_;
 }
 
 void Mesh::MakeFlat() {

@@ -41,6 +41,14 @@ class Mesh : public assets::Asset {
     void MarkChanged() { ++revision_; }
     std::uint64_t Revision() const { return revision_; }
 
+    // A sphere holding every vertex, in the mesh's own space: what a renderer tests against the
+    // view before drawing. Worked out again after a change.
+    struct Bounds {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+    const Bounds& LocalBounds() const;
+
     // GPU side: a slot in the renderer that uploaded it (`gpuOwner`, its generation) and the
     // revision that went up; another renderer, in another context, uploads it afresh.
     unsigned gpuHandle = 0;
@@ -51,6 +59,8 @@ class Mesh : public assets::Asset {
 
   private:
     std::uint64_t revision_ = 1;
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsRevision_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -122,6 +122,9 @@ RasterizedText RasterizeText(const std::string& richText, const TextStyle& style
     const int height = std::max(1, logical.y + logical.height);
 
     auto texture = std::make_shared<render::Texture>(width, height);
+    // A label draws its texture pixel for pixel at a whole-pixel place, so the nearest texel is
+    // the exact one, and cheaper to fetch than a blend of four.
+    texture->linearFilter = false;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(texture->Pixels()), CAIRO_FORMAT_ARGB32, width, height,
         texture->StrideBytes());
