@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,8 @@ static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("qf-bench-start-" + std::to_string(::getpid()));
     double firstFrame = 0, homeReady = 0;
+    // On a shared machine the mean carries the neighbours' load; the best run shows the floor.
+    double bestFirstFrame = 0, bestHomeReady = 0;
     int runs = 0;
     for (auto _ : state) {
         const StartRun run = Start(dataDir);
@@ -72,6 +75,8 @@ static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
         state.SetIterationTime(*run.homeReady / 1000.0);
         firstFrame += *run.firstFrame;
         homeReady += *run.homeReady;
+        bestFirstFrame = runs == 0 ? *run.firstFrame : std::min(bestFirstFrame, *run.firstFrame);
+        bestHomeReady = runs == 0 ? *run.homeReady : std::min(bestHomeReady, *run.homeReady);
         ++runs;
     }
     std::filesystem::remove_all(dataDir);
@@ -80,6 +85,8 @@ static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
     state.counters["home_ready_ms"] = homeReady / runs;
     // The loading scene fades in and out for half a second each; the rest is our start-up.
     state.counters["home_over_fades_ms"] = homeReady / runs - 1000.0;
+    state.counters["best_first_frame_ms"] = bestFirstFrame;
+    state.counters["best_home_over_fades_ms"] = bestHomeReady - 1000.0;
 }
 // The first run of the machine also makes the profile; later ones open it, as a player's do.
 BENCHMARK(BM_StartToFirstFrameAndHome)

@@ -1,6 +1,8 @@
 #include "scenes/LoadingScene.h"
 
 #include <cmath>
+#include <future>
+#include <memory>
 #include <numbers>
 
 #include "content/art/Painter.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/ArtWarmUp.h"
 #include "shell/Loading.h"
 #include "shell/TransitionScene.h"
 
@@ -66,8 +69,7 @@ void Bolt(Painter& p, double cx, double cy, double s) {
     p.FillStyled(Shade(Hex(Palette::kGold), 1.2f), Hex(0xff8a1f));
 }
 
-platform::render::SpritePtr DrawTitleArt() {
-    Painter p(kArtWidth, kArtHeight);
+void PaintTitleArt(Painter& p) {
     const double cx = kArtWidth / 2.0;
     Rays(p, cx, 360);
     // The plate under the words.
@@ -83,7 +85,32 @@ platform::render::SpritePtr DrawTitleArt() {
     p.RoundedRect(220, 600, kArtWidth - 440, 86, 28);
     p.FillStyled(Shade(Hex(Palette::kDanger), 1.1f), Shade(Hex(Palette::kDanger), 0.8f));
     p.Text("格斗之夜", cx, 643, 54, Hex(Palette::kText));
-    return p.Finish("Loading/TitleArt");
+}
+
+constexpr const char* kTitleArtName = "Loading/TitleArt";
+
+// The art painted ahead, waiting for the scene that shows it.
+struct PaintedAhead {
+    std::unique_ptr<Painter> painter;
+    std::future<void> done;
+};
+
+PaintedAhead& Ahead() {
+    static PaintedAhead ahead;
+    return ahead;
+}
+
+platform::render::SpritePtr TitleArt() {
+    PaintedAhead& ahead = Ahead();
+    if (!ahead.painter) {
+        Painter p(kArtWidth, kArtHeight);
+        PaintTitleArt(p);
+        return p.Finish(kTitleArtName);
+    }
+    ahead.done.get();
+    platform::render::SpritePtr art = ahead.painter->Finish(kTitleArtName);
+    ahead.painter.reset();
+    return art;
 }
 
 GameObject* Splash() {
@@ -98,7 +125,7 @@ GameObject* Splash() {
     GameObject* title = NewUiObject("imgTitle", &canvasObject->transform());
     Place(RectOf(*title), {0.5f, 0.5f}, {0, 180}, {kArtWidth, kArtHeight});
     auto* art = title->AddComponent<Image>();
-    art->SetSprite(DrawTitleArt());
+    art->SetSprite(TitleArt());
     art->SetRaycastTarget(false);
 
     GameObject* hint = NewUiObject("txtLoading", &canvasObject->transform());
@@ -129,11 +156,22 @@ void Transition() {
 
 }  // namespace
 
+void PaintLoadingArtAhead() {
+    PaintedAhead& ahead = Ahead();
+    if (ahead.painter) return;
+    // Made here: engine objects (the painter's texture) are made on this thread only. The helper
+    // touches nothing but the painter's cairo surface until the scene takes the art.
+    ahead.painter = std::make_unique<Painter>(kArtWidth, kArtHeight);
+    ahead.done = std::async(std::launch::async,
+                            [painter = ahead.painter.get()] { PaintTitleArt(*painter); });
+}
+
 void BuildLoadingScene(const Shell::StartupSettings& settings) {
     Splash();
     Transition();
     Shell::AddAdsManager(settings);
     GameObject::Create("Loading")->AddComponent<Loading>(settings);
+    GameObject::Create("ArtWarmUp")->AddComponent<ArtWarmUp>();
 }
 
 void RegisterLoadingScene(platform::Engine& engine, Shell::StartupSettings settings) {

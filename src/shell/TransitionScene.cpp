@@ -37,7 +37,9 @@ platform::Routine TransitionScene::loadSceneRoute(std::string sceneName) {
     platform::AsyncOperationPtr load = platform::Engine::Current().LoadSceneAsync(sceneName);
     // An unknown scene has been logged; the screen comes back once the game is ready.
     if (load) co_await load;
-    co_await platform::WaitUntil{[this] { return _isCompleted; }};
+    // Checked before waiting: a signal that came during the fade-in or the load lets the fade-out
+    // start in the frame the new scene first runs, so the frame that built it counts towards it.
+    if (!_isCompleted) co_await platform::WaitUntil{[this] { return _isCompleted; }};
     co_await FadeOutRoute();
     platform::app::LogStartMilestone(("Scene '" + sceneName + "' uncovered").c_str());
 }

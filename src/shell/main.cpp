@@ -69,13 +69,17 @@ void RegisterScenes(platform::Engine& engine, const QuorvaneFighter::Shell::Star
     QuorvaneFighter::Content::RegisterGallery(engine);
 }
 
+bool StartsInLoadingScene(const GameOptions& game) {
+    return game.scene.empty() || game.scene == QuorvaneFighter::Scenes::kLoadingScene;
+}
+
 // The game starts in the loading scene, which starts the services. A scene asked for by name
 // opens at once, with the services already started.
 void Boot(const GameOptions& game, const QuorvaneFighter::Shell::StartupSettings& settings,
           bool scripted) {
     platform::Engine& engine = platform::Engine::Current();
     if (game.autoplay > 0) QuorvaneFighter::Scenes::StartAutoplay(game.autoplay, scripted);
-    if (game.scene.empty() || game.scene == QuorvaneFighter::Scenes::kLoadingScene) {
+    if (StartsInLoadingScene(game)) {
         engine.LoadSceneAsync(QuorvaneFighter::Scenes::kLoadingScene);
         return;
     }
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
                      "or start a virtual display: xvfb-run -a quorvane-fighter\n");
         return 1;
     }
+    // In a window the splash's art is painted while the window and its GL context are made.
+    if (!options.headless && StartsInLoadingScene(game))
+        QuorvaneFighter::Scenes::PaintLoadingArtAhead();
     if (!PrepareDataDir(options.dataDir)) return 1;
     if (!QuorvaneFighter::Scripts::OpenProfile(options.dataDir)) return 1;
     if (game.seed) BaseFeatures::CommonExtensions::SetSeed(*game.seed);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "content/art/ArtAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/extensions/AndroidVibration.h"
@@ -12,6 +15,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "profile/DataManager.h"
 #include "scenes/LoadingScene.h"
 #include "services/AdsManager.h"
@@ -126,6 +131,31 @@ TEST_F(LoadingTest, TheWholeStartUpTakesTheTwoFadesAndAFewFrames) {
     // Thirty frames in, the load's frame, thirty frames out, and the frame that ends the fade.
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 64);
+}
+
+TEST_F(LoadingTest, TheTitleArtPaintedAheadIsThePictureTheSceneWouldPaint) {
+    const auto titlePixels = [this] {
+        platform::Transform* title = nullptr;
+        for (const auto& root : world.Engine().ActiveScene().RootObjects())
+            if (!title) title = root->transform().Find("imgTitle");
+        const auto* image = title ? title->GetComponent<platform::ui::Image>() : nullptr;
+        EXPECT_TRUE(image && image->sprite() && image->sprite()->texture) << "no title art";
+        std::vector<std::uint32_t> pixels;
+        if (!image || !image->sprite() || !image->sprite()->texture) return pixels;
+        const platform::render::Texture& art = *image->sprite()->texture;
+        pixels.assign(art.Pixels(), art.Pixels() + art.Width() * art.Height());
+        return pixels;
+    };
+    LoadTheLoadingScene();
+    const std::vector<std::uint32_t> inPlace = titlePixels();
+    QuorvaneFighter::Scenes::PaintLoadingArtAhead();
+    LoadTheLoadingScene();
+    const std::vector<std::uint32_t> ahead = titlePixels();
+    ASSERT_FALSE(inPlace.empty());
+    EXPECT_TRUE(ahead == inPlace) << "the art painted ahead differs from the one painted in place";
+    // Taken once: the next build paints its own again.
+    LoadTheLoadingScene();
+    EXPECT_TRUE(titlePixels() == inPlace);
 }
 
 TEST_F(LoadingTest, LoadingTheSceneAgainLeavesOneTransitionAndStartsNothingTwice) {

@@ -75,6 +75,43 @@ TEST_F(TransitionSceneTest, AReadySignalAfterTheLoadKeepsTheScreenCoveredUntilTh
     EXPECT_TRUE(world.StepUntil([&] { return !Covering(); }, 20));
 }
 
+struct ReadyCase {
+    const char* name;
+    float buildFrame;  // the length of the frame that builds the new scene
+    float alphaAfterIt;
+};
+
+void PrintTo(const ReadyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct ReadyBeforeTheLoad : TransitionSceneTest, ::testing::WithParamInterface<ReadyCase> {};
+
+// The frame that built the scene is frame time like any other: it already thins the blocker.
+TEST_P(ReadyBeforeTheLoad, TheFadeOutStartsInTheFirstFrameOfTheNewScene) {
+    const ReadyCase& c = GetParam();
+    bool slowBuilt = false;
+    world.Engine().RegisterScene("Slow", [&] {
+        slowBuilt = true;
+        // The next frame's time is the time this build took.
+        world.SetStep(c.buildFrame);
+    });
+    world.SetStep(1.0f / 60.0f);
+    world.BuildScene("Start", [] { AddTransition(); });
+    TransitionScene::Instance()->LoadScene("Slow");
+    TransitionScene::Instance()->FadeOut();
+    ASSERT_TRUE(world.StepUntil([&] { return slowBuilt; }, 60));
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    world.StepFrames(1);
+    EXPECT_NEAR(Alpha(), c.alphaAfterIt, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ReadyBeforeTheLoad,
+                         ::testing::Values(ReadyCase{"AnOrdinaryFrame", 1.0f / 60.0f,
+                                                     1.0f - 1.0f / 30.0f},
+                                           ReadyCase{"ALongBuild", 0.2f, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct FadeCase {
     const char* name;
     float step;

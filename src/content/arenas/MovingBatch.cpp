@@ -13,6 +13,15 @@ using platform::GameObject;
 using platform::render::Mesh;
 using platform::render::MeshRenderer;
 
+// A merged mesh's renderer: asks its batch for the frame's merge before it is drawn.
+class MovingBatch::Merged final : public MeshRenderer {
+  public:
+    platform::ObjectRef<MovingBatch> batch;
+    void WillDraw() override {
+        if (MovingBatch* b = batch.Get(); b && b->due_) b->Merge();
+    }
+};
+
 void MovingBatch::Collect(GameObject& object, std::vector<MeshRenderer*>& parts) const {
     for (MeshRenderer* r : object.GetComponents<MeshRenderer>()) {
         if (Mergeable(*r)) parts.push_back(r);
@@ -34,7 +43,8 @@ int MovingBatch::Gather() {
         if (!group) {
             GameObject* holder = GameObject::Create("MovingBatch");
             holder->transform().SetParent(&transform(), false);
-            auto* merged = holder->AddComponent<MeshRenderer>();
+            auto* merged = holder->AddComponent<Merged>();
+            merged->batch = this;
             merged->mesh = std::make_shared<Mesh>();
             merged->SetSharedMaterial(r->sharedMaterial());
             groups_.push_back({r->sharedMaterial(), {}, merged});
@@ -43,11 +53,12 @@ int MovingBatch::Gather() {
         group->parts.emplace_back(r);
         r->SetEnabled(false);
     }
-    LateUpdate();
+    due_ = true;
     return static_cast<int>(parts.size());
 }
 
-void MovingBatch::LateUpdate() {
+void MovingBatch::Merge() {
+    due_ = false;
     const glm::mat4 toOwner = transform().WorldToLocalMatrix();
     for (Group& g : groups_) {
         MeshRenderer* merged = g.merged.Get();

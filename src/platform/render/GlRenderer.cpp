@@ -133,7 +133,6 @@ std::uint64_t GlRenderer::NextGeneration() {
 GlRenderer::GlRenderer() {
     // The lit programs are made when a model first draws: the loading scene draws none.
     sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
-    post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
     white_ = std::make_unique<Texture>(1, 1);
     // Filtered like the images it stands in for: a 1 × 1 texture reads the same either way, and
     // the software rasterizer then builds one sprite shader for both instead of one each.
@@ -155,13 +154,21 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo_);
     FloatAttributes({2, 2, 4});
     glBindVertexArray(0);
-    postPass_ = std::make_unique<PostPass>(post_.id);
     Texture::GpuDeleter() = [generation = generation_](unsigned handle, std::uint64_t owner) {
         if (owner == generation) glDeleteTextures(1, &handle);
     };
     Mesh::GpuDeleter() = [this](unsigned slot, std::uint64_t owner) {
         if (owner == generation_) FreeMeshSlot(slot);
     };
+}
+
+// Only a camera with a post material needs the pass: the start of the game has none.
+PostPass& GlRenderer::PostPassOnFirstUse() {
+    if (!postPass_) {
+        post_ = Build(shaders::kPostVertex, shaders::kPostFragment);
+        postPass_ = std::make_unique<PostPass>(post_.id);
+    }
+    return *postPass_;
 }
 
 GlRenderer::~GlRenderer() {
@@ -180,7 +187,7 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteProgram(sprite_.id);
     if (spritePlain_.id) glDeleteProgram(spritePlain_.id);
-    glDeleteProgram(post_.id);
+    if (post_.id) glDeleteProgram(post_.id);
     if (white_->gpuHandle) glDeleteTextures(1, &white_->gpuHandle), white_->gpuHandle = 0;
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
 }
@@ -192,7 +199,9 @@ void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
             // Models in the UI draw in its order, not twice.
-            if (!overlay.DrawsMesh(*m)) lists.meshes.push_back(m);
+            if (overlay.DrawsMesh(*m)) continue;
+            m->WillDraw();
+            lists.meshes.push_back(m);
         } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
             lists.sprites.push_back(s);
         else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
@@ -220,7 +229,7 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
             Collect(*root, overlay, lists);
         if (camera->postMaterial) {
-            postPass_->Begin(viewport.width, viewport.height);
+            PostPassOnFirstUse().Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists);
             postPass_->Finish(*camera->postMaterial, viewport);
             ++drawCalls_;

@@ -91,6 +91,7 @@ class GlRenderer final : public Renderer {
     void FreeMeshSlot(unsigned slot);
     static void DeleteGpuMesh(const GpuMesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
+    PostPass& PostPassOnFirstUse();
 
     // Tells this renderer's uploads from an earlier one's; never 0, the "not uploaded" mark.
     const std::uint64_t generation_ = NextGeneration();

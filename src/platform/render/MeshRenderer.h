@@ -34,6 +34,10 @@ class MeshRenderer : public Component {
         for (std::size_t i = 1; i < all.size(); ++i) extra_.push_back(std::move(all[i]));
     }
 
+    // Called by a renderer that really draws, each frame before it reads `mesh`: a mesh made only
+    // for the picture (a moving batch) is then made only where there is a picture.
+    virtual void WillDraw() {}
+
   private:
     MaterialPtr shared_;
     std::vector<MaterialPtr> extra_;

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Layout.h"
@@ -26,6 +27,20 @@ Text::Key Text::CurrentKey() const {
 
 const RasterizedText& Text::Shaped() {
     const Key k = CurrentKey();
+    if (text_ != shapedText_) {
+        kept_.clear();
+    } else if (!(k == key_)) {
+        if (kept_.size() == kKeptShapes) kept_.erase(kept_.begin());
+        kept_.push_back({key_, std::move(shaped_)});
+        const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                        [&k](const Kept& kept) { return kept.key == k; });
+        if (found != kept_.end()) {
+            key_ = k;
+            shaped_ = std::move(found->shaped);
+            kept_.erase(found);
+            return shaped_;
+        }
+    }
     if (text_ != shapedText_ || !(k == key_)) {
         TextStyle style;
         style.pixelSize = k.pixelSize;

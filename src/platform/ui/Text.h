@@ -1,8 +1,10 @@
 #pragma once
 // A text label with rich-text tags, alignment, wrapping and inline sprites. It is shaped again
 // only when something that changes its look changes (text, size on screen, colour, style); the
-// shaped result is a texture drawn as one quad.
+// shaped result is a texture drawn as one quad. A label keeps its last few shapes of the same
+// text, so one whose size pulses is shaped once per size, not once per frame.
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SpriteSet.h"
@@ -80,6 +82,13 @@ class Text : public Graphic {
     std::string shapedText_;
     Key key_;
     RasterizedText shaped_;
+    // Earlier shapes of `shapedText_`, oldest first.
+    struct Kept {
+        Key key;
+        RasterizedText shaped;
+    };
+    static constexpr std::size_t kKeptShapes = 32;
+    std::vector<Kept> kept_;
     int layouts_ = 0;
 };
 

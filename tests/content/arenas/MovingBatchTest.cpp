@@ -1,5 +1,6 @@
 // Moving figures merged per material: the merged mesh follows the parts as they move, shows a
-// hidden part only while it shows, forgets a destroyed one, and draws each material once.
+// hidden part only while it shows, forgets a destroyed one, draws each material once, and is made
+// only when a renderer is about to draw it.
 #include "content/arenas/MovingBatch.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +56,15 @@ class MovingBatchTest : public testing::Test {
     MovingBatch* batch = crowd->AddComponent<MovingBatch>();
 
     static MeshRenderer* R(GameObject* o) { return o->GetComponent<MeshRenderer>(); }
-    // The merged mesh drawing `part`'s material.
-    const MeshRenderer* MergedFor(GameObject* part) const {
+    // The merged mesh drawing `part`'s material, as a renderer about to draw it sees it.
+    MeshRenderer* MergedFor(GameObject* part) const {
         for (const auto& child : crowd->Children()) {
-            const MeshRenderer* r = child->GetComponent<MeshRenderer>();
-            if (child->Name() == "MovingBatch" && r->sharedMaterial() == R(part)->sharedMaterial())
+            MeshRenderer* r = child->GetComponent<MeshRenderer>();
+            if (child->Name() == "MovingBatch" &&
+                r->sharedMaterial() == R(part)->sharedMaterial()) {
+                r->WillDraw();
                 return r;
+            }
         }
         return nullptr;
     }
@@ -81,28 +85,33 @@ TEST_F(MovingBatchTest, DrawsEachMaterialOnceWherePartsAreAndFollowsThemAsTheyMo
     bodyA->transform().SetLocalPosition({-1, 1.2f, 0});
     bodyA->transform().SetLocalEulerAngles({0, 0, 30});
     world.StepFrames(1);
-    const auto moved = WorldPoints(*shirts);
+    EXPECT_TRUE(Contains(WorldPoints(*shirts), shirtBefore[0])) << "not merged before it is drawn";
+    const auto moved = WorldPoints(*MergedFor(shirtA));
     for (const glm::vec3& p : WorldPoints(*R(shirtA))) EXPECT_TRUE(Contains(moved, p));
     EXPECT_FALSE(Contains(moved, shirtBefore[0])) << "nothing is left where it was";
 }
 
 TEST_F(MovingBatchTest, AHiddenPartShowsOnlyWhileItsObjectDoesAndADestroyedOneIsForgotten) {
     batch->Gather();
-    const MeshRenderer* heads = MergedFor(headA);
+    MeshRenderer* heads = MergedFor(headA);
+    const auto drawnHeads = [heads] {
+        heads->WillDraw();
+        return heads->mesh->positions.size();
+    };
     const std::size_t one = R(headA)->mesh->positions.size();
 
     bodyB->SetActive(false);
     world.StepFrames(1);
-    EXPECT_EQ(heads->mesh->positions.size(), one);
+    EXPECT_EQ(drawnHeads(), one);
     EXPECT_FALSE(Contains(WorldPoints(*heads), WorldPoints(*R(headB))[0]));
 
     bodyB->SetActive(true);
     world.StepFrames(1);
-    EXPECT_EQ(heads->mesh->positions.size(), 2 * one);
+    EXPECT_EQ(drawnHeads(), 2 * one);
 
     GameObject::Destroy(headA);
     world.StepFrames(2);
-    EXPECT_EQ(heads->mesh->positions.size(), one);
+    EXPECT_EQ(drawnHeads(), one);
 }
 
 }  // namespace

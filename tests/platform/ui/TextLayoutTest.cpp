@@ -77,6 +77,8 @@ class TextLayoutTest : public UiFixture {
 
 TEST_F(TextLayoutTest, ShapedAgainOnlyWhenWhatItLooksLikeChanges) {
     ASSERT_EQ(text->LayoutCount(), 1);
+    const int firstWidth = platform::render::Screen::Width();
+    const int firstHeight = platform::render::Screen::Height();
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -102,6 +104,16 @@ TEST_F(TextLayoutTest, ShapedAgainOnlyWhenWhatItLooksLikeChanges) {
              text->SetColor({1, 0, 0, 0.3f});
          },
          4},
+        // A pulsing label goes back to sizes it has had: those shapes are kept.
+        {"its colour before, again",
+         [this] {
+             text->SetColor({1, 1, 1, 0.3f});
+         },
+         4},
+        {"and the screen before, again",
+         [&] { platform::render::Screen::SetSize(firstWidth, firstHeight); }, 4},
+        {"a new text forgets the kept shapes",
+         [this] { text->SetText("<color=red>红色</color> 标签"); }, 5},
     };
     for (const Step& s : steps) {
         s.change();
