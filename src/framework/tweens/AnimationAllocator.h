@@ -108,8 +108,10 @@ struct AnimationAllocator {
     }
 };
 
+// Flattened: the handle's set-up (its count and the animation's weak self) is short and runs
+// for every tween made.
 template <typename T, typename... Args>
-std::shared_ptr<T> MakeAnimation(Args&&... args) {
+[[gnu::flatten]] std::shared_ptr<T> MakeAnimation(Args&&... args) {
     return std::allocate_shared<T>(AnimationAllocator<T>{}, std::forward<Args>(args)...);
 }
 

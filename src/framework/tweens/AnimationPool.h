@@ -70,9 +70,12 @@ class PoolBase {
 
   protected:
     static Timeline TimelineOf(BaseAnimation& animation) {
+        return TimelineOf(animation, animation.StepRate());
+    }
+    static Timeline TimelineOf(BaseAnimation& animation, float rate) {
         Timeline t;
         t.elapsed = animation.elapsedTime;
-        t.rate = animation.StepRate();
+        t.rate = rate;
         t.shape = animation.ease_.shape;
         t.curve = animation.ease_.curve;
         t.owner = &animation;
@@ -82,15 +85,24 @@ class PoolBase {
     }
     // Play made the animation hold itself; it lets go once no pool entry, live or waiting for
     // collection, names it. Inline: every first Play enlists.
-    std::uint32_t Enlist(BaseAnimation& animation) {
+    std::uint32_t Enlist(BaseAnimation& animation, float rate) {
         const auto entry = static_cast<std::uint32_t>(timelines_.size());
-        timelines_.push_back(TimelineOf(animation));
+        // Built in place: a timeline built aside stays in registers across the vector's growth.
+        Timeline& t = timelines_.emplace_back();
+        t.curve = animation.ease_.curve;
+        t.owner = &animation;
+        t.elapsed = animation.elapsedTime;
+        t.rate = rate;
+        t.shape = animation.ease_.shape;
+        t.unscaled = animation.unscaleTime;
+        t.triggers = animation.OnTriggerMethods != nullptr;
         ++animation.entries_;
         animation.pool_ = this;
         animation.entry_ = entry;
         ++livePlays_;
         return entry;
     }
+    static float RateOf(const BaseAnimation& animation) { return animation.StepRate(); }
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
 
@@ -110,9 +122,11 @@ class AnimationPool final : public PoolBase {
     using Track = typename Kind::Track;
 
     // The new entry's track, to be filled at once (before anything else enters the pool).
-    Track& Add(BaseAnimation& animation) {
+    Track& Add(BaseAnimation& animation) { return Add(animation, RateOf(animation)); }
+    // The same for a caller that knows the animation's rate without asking its class.
+    Track& Add(BaseAnimation& animation, float rate) {
         Track& track = tracks_.emplace_back();
-        Enlist(animation);
+        Enlist(animation, rate);
         return track;
     }
 

@@ -1,6 +1,7 @@
 #include "framework/tweens/AnimationRegistry.h"
 
 #include "framework/tweens/BaseAnimation.h"
+#include "framework/tweens/OpenAddressing.h"
 
 namespace BaseFeatures {
 
@@ -22,18 +23,10 @@ std::size_t BasicAnimationRegistry<Handle>::Count(int key) const {
 
 template <typename Handle>
 void BasicAnimationRegistry<Handle>::EraseBucket(std::size_t b) {
-    const std::size_t mask = table_.size() - 1;
-    table_[b] = Bucket{};
+    EraseShifting(
+        table_, b, [this](const Bucket& bucket) { return Home(bucket.key); },
+        [](const Bucket& bucket) { return bucket.head == kNone; });
     --size_;
-    for (std::size_t next = (b + 1) & mask; table_[next].head != kNone; next = (next + 1) & mask) {
-        // An entry may move into the hole only if the hole lies on its probe path.
-        const std::size_t home = Home(table_[next].key);
-        const bool reachable = ((next - home) & mask) >= ((next - b) & mask);
-        if (!reachable) continue;
-        table_[b] = table_[next];
-        table_[next] = Bucket{};
-        b = next;
-    }
 }
 
 template <typename Handle>
@@ -53,6 +46,5 @@ void BasicAnimationRegistry<Handle>::Rehash(std::size_t capacity) {
 }
 
 template class BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
-template class BasicAnimationRegistry<BaseAnimation*>;
 
 }  // namespace BaseFeatures

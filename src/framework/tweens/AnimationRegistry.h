@@ -7,9 +7,8 @@
 // Every operation that hands animations back detaches them first and releases each only after
 // its callback: what a released animation's callbacks captured may register or kill others.
 //
-// The driver's registry holds plain pointers (the runner owns the playing animations and takes
-// them out of the registry before it lets them go); the owning form serves callers that keep
-// animations by key on their own.
+// It holds its animations: it serves callers that keep animations by key on their own. The
+// driver's runner keys its playing animations in an AnimationKeyIndex instead.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -174,9 +173,7 @@ class BasicAnimationRegistry {
 };
 
 using AnimationRegistry = BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
-using AnimationIndex = BasicAnimationRegistry<BaseAnimation*>;
 
 extern template class BasicAnimationRegistry<std::shared_ptr<BaseAnimation>>;
-extern template class BasicAnimationRegistry<BaseAnimation*>;
 
 }  // namespace BaseFeatures

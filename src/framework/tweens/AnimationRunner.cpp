@@ -49,6 +49,11 @@ bool AnimationRunner::Survives(int key) const {
     return std::find(survivors_.begin(), survivors_.end(), key) != survivors_.end();
 }
 
+std::uint64_t AnimationRunner::NextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 std::size_t AnimationRunner::NextKindId() {
     static std::size_t next = 0;
     return next++;
@@ -95,6 +100,10 @@ void AnimationRunner::Collect() {
     collecting_ = true;
     for (const auto& pool : pools_) {
         if (pool) pool->Collect(graveyard_);
+    }
+    // Only a class whose key changed while it played can still stand under its old one.
+    for (const AnimationPtr& animation : graveyard_) {
+        if (animation && animation->keyPlays_ != 0) keys_.Forget(*animation);
     }
     graveyard_.clear();
     collecting_ = false;

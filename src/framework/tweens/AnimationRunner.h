@@ -11,12 +11,13 @@
 // that survive KillAll. Animations reach the runner of the one driver through Live and Ending
 // and never the driver itself; the driver installs its runner and makes itself on first need.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
+#include "framework/tweens/AnimationKeyIndex.h"
 #include "framework/tweens/AnimationPool.h"
-#include "framework/tweens/AnimationRegistry.h"
 #include "platform/core/Object.h"
 
 namespace BaseFeatures {
@@ -28,15 +29,13 @@ class AnimationRunner {
     AnimationRunner& operator=(const AnimationRunner&) = delete;
     ~AnimationRunner();
 
+    // Every first Play asks: the pool last found for the kind is remembered with the serial of
+    // its runner, so a runner made later (at an address a gone one had) finds its own.
     template <typename Kind>
     AnimationPool<Kind>& Pool() {
-        const std::size_t id = KindId<Kind>();
-        if (id >= pools_.size()) pools_.resize(id + 1);
-        if (!pools_[id]) {
-            pools_[id] = std::make_unique<AnimationPool<Kind>>();
-            order_.push_back(id);
-        }
-        return static_cast<AnimationPool<Kind>&>(*pools_[id]);
+        if (PoolCache<Kind>::serial == serial_) [[likely]]
+            return *PoolCache<Kind>::pool;
+        return FindPool<Kind>();
     }
 
     void Run();
@@ -59,7 +58,7 @@ class AnimationRunner {
     void Uninstall();
 
     // A Play under `key`; every Play registers, so one animation may stand there twice.
-    void Register(int key, BaseAnimation& animation) { keys_.Add(key, &animation); }
+    void Register(int key, BaseAnimation& animation) { keys_.Add(key, animation); }
     // Takes every animation of the key out of its pool and forgets the key; no callback.
     void KillKey(int key);
     // Forgets the completed animations of the key.
@@ -82,19 +81,64 @@ class AnimationRunner {
         static const std::size_t id = NextKindId();
         return id;
     }
+    template <typename Kind>
+    struct PoolCache {
+        inline static std::uint64_t serial = 0;
+        inline static AnimationPool<Kind>* pool = nullptr;
+    };
+    template <typename Kind>
+    AnimationPool<Kind>& FindPool() {
+        const std::size_t id = KindId<Kind>();
+        if (id >= pools_.size()) pools_.resize(id + 1);
+        if (!pools_[id]) {
+            pools_[id] = std::make_unique<AnimationPool<Kind>>();
+            order_.push_back(id);
+        }
+        auto& pool = static_cast<AnimationPool<Kind>&>(*pools_[id]);
+        PoolCache<Kind>::serial = serial_;
+        PoolCache<Kind>::pool = &pool;
+        return pool;
+    }
+    static std::uint64_t NextSerial();
     void Collect();
 
     std::vector<std::unique_ptr<PoolBase>> pools_;  // by kind id; null for kinds not played yet
     std::vector<std::size_t> order_;                // kind ids in the order their pools were made
     std::vector<std::size_t> ends_;                 // by position in order_, fixed as a run begins
     std::vector<AnimationPtr> graveyard_;
-    AnimationIndex keys_;
+    AnimationKeyIndex keys_;
     std::vector<int> survivors_;
     const platform::Object* host_ = nullptr;
+    const std::uint64_t serial_ = NextSerial();
     inline static AnimationRunner* installed_ = nullptr;
     bool running_ = false;
     bool collecting_ = false;
 };
+
+template <typename ApplyStart, typename Join>
+inline std::shared_ptr<BaseAnimation> BaseAnimation::PlayWith(int key, ApplyStart&& applyStart,
+                                                              Join&& join) {
+    std::shared_ptr<BaseAnimation> self = SelfForPlay();
+    if (!self) return self;
+    isCompleted = false;
+    elapsedTime = -delay;
+    applyStart();
+    // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
+    // stopped animation stepping (and moving its target) once the target is shown again.
+    if (isCompleted) return self;
+    AnimationRunner* runner = AnimationRunner::Live();
+    if (!runner) return self;
+    runner->Register(key, *this);
+    if (pool_) {
+        pool_->Replay(entry_);
+    } else {
+        // The runner owns what it steps through the animation itself, so a pool entry is plain
+        // data; the hold ends when the last entry naming it is collected.
+        if (!heldByRunner_) heldByRunner_ = self;
+        join(*runner);
+    }
+    return self;
+}
 
 // For the catalogue's kinds that keep their data on the animation: their own pool when `self` is
 // exactly an `A`, the pool of unknown classes for anything derived from it.

@@ -9,50 +9,29 @@
 
 namespace BaseFeatures {
 
-namespace {
-// Every animation starts on the default ease: its curve and shape are found once.
-struct DefaultCurve {
-    CurvePtr curve = PresetCurves::InOutEase();
-    Ease ease = Ease::For(*curve);
-};
-const DefaultCurve& Default() {
-    static const DefaultCurve preset;
+const BaseAnimation::StartCurve& BaseAnimation::FindStartCurve() {
+    static const StartCurve preset = [] {
+        StartCurve start{PresetCurves::InOutEase(), {}};
+        start.ease = Ease::For(*start.curve);
+        return start;
+    }();
+    startCurve_ = &preset;
     return preset;
 }
-}  // namespace
-
-BaseAnimation::BaseAnimation() : curve(Default().curve), ease_(Default().ease) {}
 
 BaseAnimation::~BaseAnimation() = default;
 
+std::shared_ptr<BaseAnimation> BaseAnimation::NotShared() {
+    assert(false && "animations are made with std::make_shared");
+    platform::Debug::LogError("An animation not held by a shared pointer cannot play");
+    return nullptr;
+}
+
 std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
-    // Taken straight from the weak self, without the copy a lock makes on the way.
-    std::shared_ptr<BaseAnimation> self;
-    try {
-        self = shared_from_this();
-    } catch (const std::bad_weak_ptr&) {
-        assert(false && "animations are made with std::make_shared");
-        platform::Debug::LogError("An animation not held by a shared pointer cannot play");
-        return nullptr;
-    }
-    isCompleted = false;
-    elapsedTime = -delay;
-    OnUpdate(ease_(0.0f));  // UpdateManual(0), with the shape picked when the curve was set
-    // A target hidden in the hierarchy stopped it just now; registering it anyway would leave a
-    // stopped animation stepping (and moving its target) once the target is shown again.
-    if (isCompleted) return self;
-    AnimationRunner* runner = AnimationRunner::Live();
-    if (!runner) return self;
-    runner->Register(GetInstanceID(), *this);
-    if (pool_) {
-        pool_->Replay(entry_);
-    } else {
-        // The runner owns what it steps through the animation itself, so a pool entry is plain
-        // data; the hold ends when the last entry naming it is collected.
-        if (!heldByRunner_) heldByRunner_ = self;
-        JoinRunner(*runner);
-    }
-    return self;
+    return PlayWith(
+        GetInstanceID(),
+        // UpdateManual(0), with the shape picked when the curve was set
+        [this] { OnUpdate(ease_(0.0f)); }, [this](AnimationRunner& runner) { JoinRunner(runner); });
 }
 
 void BaseAnimation::JoinRunner(AnimationRunner& runner) {

@@ -20,7 +20,7 @@ class PoolBase;
 
 class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
   public:
-    BaseAnimation();
+    BaseAnimation() : BaseAnimation(StartingCurve()) {}
     BaseAnimation(const BaseAnimation&) = delete;
     BaseAnimation& operator=(const BaseAnimation&) = delete;
     virtual ~BaseAnimation();
@@ -62,11 +62,21 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     std::size_t SubscriptionCount() const;
 
   protected:
+    // Play's frame, for the kinds that apply their start and join their pool without a virtual
+    // call: `applyStart()` writes the value at 0 (and may stop the animation: a hidden target),
+    // then, unless it did, the animation registers under `key` and `join(runner)` puts it into
+    // its pool on a first Play. Defined with the runner.
+    template <typename ApplyStart, typename Join>
+    [[gnu::always_inline]] std::shared_ptr<BaseAnimation> PlayWith(int key, ApplyStart&& applyStart,
+                                                                   Join&& join);
+
     // Puts the played animation into the pool of its kind. Kinds the pools know override this;
     // any other class steps through its OnUpdate.
     virtual void JoinRunner(AnimationRunner& runner);
     // Normalized time a second of frame time adds.
     virtual float StepRate() const { return speed / duration; }
+    // The curve's factor at 0, with the shape picked when the curve was set.
+    float StartFactor() const { return ease_(0.0f); }
     // Fires every due trigger (strictly past `elapsed`) and clears it from the array.
     void Trigger(float elapsed);
     // Runs the completion callback, keeping it unless the callback replaced it.
@@ -88,9 +98,34 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
   private:
     friend class PoolBase;
     friend class AnimationRunner;
+    friend class AnimationKeyIndex;
 
     // Marks its pool entry dead; the runner's kill and clean-up paths.
     void LeaveRunner();
+    // This animation's own handle, or nullptr (logged) when no shared pointer holds it.
+    std::shared_ptr<BaseAnimation> SelfForPlay() {
+        try {
+            return shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+            return NotShared();
+        }
+    }
+    static std::shared_ptr<BaseAnimation> NotShared();
+
+    // Every animation starts on the default curve; it and its shape are found once, and after
+    // that a new animation copies them without asking whether they were.
+    struct StartCurve {
+        CurvePtr curve;
+        Ease ease;
+    };
+    static const StartCurve& StartingCurve() {
+        if (const StartCurve* found = startCurve_) [[likely]]
+            return *found;
+        return FindStartCurve();
+    }
+    static const StartCurve& FindStartCurve();
+    explicit BaseAnimation(const StartCurve& start) : curve(start.curve), ease_(start.ease) {}
+    inline static const StartCurve* startCurve_ = nullptr;
 
     PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
     std::uint32_t entry_ = 0;
@@ -98,6 +133,11 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     std::uint32_t entries_ = 0;                    // pool entries naming it, dead ones included
     std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while the runner steps it
     Ease ease_;  // the curve's shape, picked when the curve is set
+    // Its link in the runner's key index: the next animation of its key, the Plays it stands
+    // there for (0: not registered) and the key.
+    BaseAnimation* keyNext_ = nullptr;
+    std::uint32_t keyPlays_ = 0;
+    int keyIndexed_ = 0;
 };
 
 using AnimationPtr = std::shared_ptr<BaseAnimation>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
 #include "framework/tweens/TargetWatch.h"
@@ -27,6 +29,49 @@ TEST(TargetWatch, ATargetHiddenDuringTheRunStopsItsMoveBeforeItWrites) {
     world.StepFrames(1);
     EXPECT_FALSE(move->IsPlaying());
     EXPECT_EQ(o->transform().Position(), before);
+}
+
+// Play finds the target shown and writes it; hidden before the first step, it must be asked again.
+TEST(TargetWatch, ATargetHiddenBetweenPlayAndTheFirstStepStopsEveryFlatKind) {
+    struct Case {
+        const char* name;
+        std::function<BaseFeatures::AnimationPtr(platform::Transform&)> make;
+    };
+    const Case cases[] = {
+        {"world move",
+         [](platform::Transform& t) {
+             return AnimationExtensions::DOMove(t, {}, {64, 0, 0});
+         }},
+        {"local move",
+         [](platform::Transform& t) {
+             auto move = AnimationExtensions::DOMove(t, {}, {64, 0, 0});
+             move->SetLocal();
+             return move;
+         }},
+        {"scale",
+         [](platform::Transform& t) {
+             return AnimationExtensions::DOScale(t, {}, {64, 1, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        qf::test::TweenWorld world;
+        GameObject* watched = GameObject::Create("watched");  // its watch is there before Play
+        AnimationExtensions::DOScale(watched->transform(), {1, 1, 1}, {1, 1, 1})->Play();
+        for (GameObject* o : {watched, GameObject::Create("fresh")}) {
+            bool done = false;
+            auto a = c.make(o->transform());
+            a->SetCurve(PresetCurves::Linear()).SetDuration(1).OnComplete([&] { done = true; });
+            a->Play();
+            const glm::mat4 atPlay = o->transform().LocalToWorldMatrix();
+            o->SetActive(false);
+            world.StepFrames(2);
+            EXPECT_FALSE(a->IsPlaying()) << c.name << " on " << o->Name();
+            o->SetActive(true);
+            world.StepSeconds(2);
+            EXPECT_FALSE(done) << c.name << " on " << o->Name();
+            EXPECT_EQ(o->transform().LocalToWorldMatrix(), atPlay) << c.name << " on " << o->Name();
+        }
+    }
 }
 
 TEST(TargetWatch, ATargetHiddenAndShownBetweenFramesKeepsItsAnimationPlaying) {

@@ -7,32 +7,24 @@
 
 namespace BaseFeatures::DOAnimations::Basic {
 
-SimpleMove::SimpleMove(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
-    : SimpleScale(target, start_, end_), _positionCached(target.Position()) {}
-
 SimpleMove& SimpleMove::SetLocal() {
     _isLocal = true;
     if (platform::Transform* t = m_transform.Get()) _positionCached = t->LocalPosition();
     return *this;
 }
 
-// Single-axis moves read the target every frame and keep the position they wrote, so they step
-// on their own data.
-void SimpleMove::JoinRunner(AnimationRunner& runner) {
+std::shared_ptr<BaseAnimation> SimpleMove::Play() {
     const BaseAnimation& animation = *this;
-    if (typeid(animation) != typeid(SimpleMove) || _axis != Axis::NONE) {
-        JoinOwnDataPool<SimpleMove>(runner, *this);
-        return;
-    }
-    if (_isLocal) {
-        using Kind = TransformKind<TransformWrite::LocalPosition>;
-        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
-                   end);
-    } else {
-        using Kind = TransformKind<TransformWrite::Position>;
-        Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start,
-                   end);
-    }
+    if (typeid(animation) != typeid(SimpleMove) || _axis != Axis::NONE)
+        return BaseAnimation::Play();
+    return _isLocal ? PlayFlat<TransformWrite::LocalPosition>()
+                    : PlayFlat<TransformWrite::Position>();
+}
+
+// Single-axis moves read the target every frame and keep the position they wrote, so they step
+// on their own data; classes derived from this one step through their own OnUpdate.
+void SimpleMove::JoinRunner(AnimationRunner& runner) {
+    JoinOwnDataPool<SimpleMove>(runner, *this);
 }
 
 void SimpleMove::OnUpdate(float evaluate) {

@@ -13,9 +13,11 @@ class SimpleMove : public SimpleScale {
   public:
     enum class Axis : int { NONE = 0, AXIS_X = 1, AXIS_Y = 2, AXIS_Z = 3 };
 
-    SimpleMove(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_);
+    SimpleMove(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
+        : SimpleScale(target, start_, end_), _positionCached(target.Position()) {}
 
     void OnUpdate(float evaluate) override;
+    std::shared_ptr<BaseAnimation> Play() override;
 
     // Switches to the parent's space.
     SimpleMove& SetLocal();

@@ -8,27 +8,15 @@
 
 namespace BaseFeatures::DOAnimations::Basic {
 
-SimpleScale::SimpleScale(platform::Transform& target, const glm::vec3& start_,
-                         const glm::vec3& end_)
-    : m_transform(&target),
-      start(start_),
-      end(end_),
-      targetObject_(&target.gameObject()),
-      targetSlot_(target.gameObject().RegistrySlot()),
-      key_(target.gameObject().GetInstanceID()) {}
-
 void SimpleScale::OnUpdate(float evaluate) {
     if (platform::Transform* t = WritableTarget()) t->SetLocalScale(Lerp(evaluate));
 }
 
-void SimpleScale::JoinRunner(AnimationRunner& runner) {
+// Classes derived from this one keep their own OnUpdate and step through it.
+std::shared_ptr<BaseAnimation> SimpleScale::Play() {
     const BaseAnimation& animation = *this;
-    if (typeid(animation) != typeid(SimpleScale)) {
-        BaseAnimation::JoinRunner(runner);
-        return;
-    }
-    using Kind = TransformKind<TransformWrite::LocalScale>;
-    Kind::Fill(runner.Pool<Kind>().Add(*this), m_transform, targetObject_, targetSlot_, start, end);
+    if (typeid(animation) != typeid(SimpleScale)) return BaseAnimation::Play();
+    return PlayFlat<TransformWrite::LocalScale>();
 }
 
 platform::Transform* SimpleScale::WritableTarget() {

@@ -12,18 +12,31 @@
 
 namespace BaseFeatures::DOAnimations::Basic {
 
+enum class TransformWrite : std::uint8_t;
+
 class SimpleScale : public BaseAnimation {
   public:
-    SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_);
+    // Inline, like the derived kinds' constructors: the factories build each in one piece.
+    SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
+        : m_transform(&target),
+          start(start_),
+          end(end_),
+          targetObject_(&target.gameObject()),
+          targetSlot_(target.gameObject().RegistrySlot()),
+          key_(target.gameObject().GetInstanceID()) {}
 
     void OnUpdate(float evaluate) override;
     int GetInstanceID() const override { return key_; }
+    std::shared_ptr<BaseAnimation> Play() override;
 
     const glm::vec3& Start() const { return start; }
     const glm::vec3& End() const { return end; }
 
   protected:
-    void JoinRunner(AnimationRunner& runner) override;
+    // Play for the whole-vector kinds the pools keep flat (exactly this class, or a move on all
+    // axes): the start is written and the pool joined without a virtual call.
+    template <TransformWrite kWrite>
+    [[gnu::always_inline]] std::shared_ptr<BaseAnimation> PlayFlat();
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }

@@ -8,8 +8,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "framework/tweens/AnimationRunner.h"
 #include "framework/tweens/BaseAnimation.h"
 #include "framework/tweens/TargetWatch.h"
+#include "framework/tweens/basic/SimpleScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -31,30 +33,19 @@ struct TransformKind {
     static constexpr bool kOwnTimeline = false;
     using Track = TransformTrack;
 
-    // Fills the track in place: built aside and copied in, its vectors stall the copy.
-    // `object` and `slot` are the target's object as the animation was made; an object watched
-    // already needs no look-up in the registry.
-    static void Fill(Track& t, const platform::ObjectRef<platform::Transform>& target,
-                     const platform::GameObject* object, std::uint32_t slot, const glm::vec3& start,
-                     const glm::vec3& end) {
-        t.target = target;
-        t.start = start;
-        t.span = end - start;
-        if (TargetWatch::IsWatched(object, slot)) return;
-        if (platform::Transform* live = target.Get()) TargetWatch::Ensure(live->gameObject());
-    }
-
     static void Apply(Track& t, BaseAnimation& owner, float factor) {
         const std::uint32_t changes = TargetWatch::ChangeCount();
         if (t.seenChanges != changes && !Recheck(t, owner, changes)) return;
-        const glm::vec3 value = t.start + t.span * factor;
-        platform::Transform* target = t.target.Raw();
+        Write(*t.target.Raw(), t.start + t.span * factor);
+    }
+
+    static void Write(platform::Transform& target, const glm::vec3& value) {
         if constexpr (kWrite == TransformWrite::Position) {
-            target->SetPosition(value);
+            target.SetPosition(value);
         } else if constexpr (kWrite == TransformWrite::LocalPosition) {
-            target->SetLocalPosition(value);
+            target.SetLocalPosition(value);
         } else {
-            target->SetLocalScale(value);
+            target.SetLocalScale(value);
         }
     }
 
@@ -73,5 +64,34 @@ struct TransformKind {
         return true;
     }
 };
+
+template <TransformWrite kWrite>
+inline std::shared_ptr<BaseAnimation> SimpleScale::PlayFlat() {
+    using Kind = TransformKind<kWrite>;
+    // The target is asked once: the start's write and the new track share the answer.
+    bool watched = false;
+    platform::Transform* target = nullptr;
+    return PlayWith(
+        key_,
+        [&]() __attribute__((always_inline)) {
+            watched = TargetWatch::IsWatched(targetObject_, targetSlot_);
+            target = watched ? m_transform.Raw() : m_transform.Get();
+            if (!target) return;
+            if (!target->gameObject().ActiveInHierarchy()) {
+                Stop();
+                return;
+            }
+            Kind::Write(*target, Lerp(StartFactor()));
+        },
+        [&](AnimationRunner & runner) __attribute__((always_inline)) {
+            TransformTrack& track = runner.Pool<Kind>().Add(*this, BaseAnimation::StepRate());
+            track.target = m_transform;
+            track.start = start;
+            track.span = end - start;
+            if (!target) return;  // dead: asked again at every step
+            if (!watched) TargetWatch::Ensure(target->gameObject());
+            track.seenChanges = TargetWatch::ChangeCount();  // found alive and shown just now
+        });
+}
 
 }  // namespace BaseFeatures::DOAnimations::Basic
