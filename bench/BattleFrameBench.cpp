@@ -20,19 +20,15 @@
 #include "combat/GameplayController.h"
 #include "combat/MapHolder.h"
 #include "content/arenas/Arenas.h"
-#include "platform/clock/DateTime.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/UiSystem.h"
 #include "screens/FadePanel.h"
-#include "screens/PopupDailyReward.h"
 #include "screens/UIController.h"
-#include "support/CountingAllocator.h"
 #include "support/GlWindow.h"
 #include "support/MainRun.h"
-#include "support/ProcessCpu.h"
+#include "support/TimedFrames.h"
 #include "support/XvfbRerun.h"
 
 namespace {
@@ -110,24 +106,8 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         }
         frame();
 
-        long layouts = 0;
-        const long before = qf::bench::Allocations();
-        const double cpuBefore = qf::bench::ProcessCpuMilliseconds();
-        for (auto _ : state) {
-            frame();
-            layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
-        }
-        const double allocations = static_cast<double>(qf::bench::Allocations() - before);
+        qf::bench::TimeFrames(state, frame, renderer, viewport);
         DebugAnimationFlag::IsDebug = false;
-        state.counters["all_threads_cpu_ms"] = benchmark::Counter(
-            qf::bench::ProcessCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
-        state.counters["allocations_per_frame"] =
-            benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-        state.counters["text_layouts_per_frame"] =
-            benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kAvgIterations);
-        state.counters["draw_calls"] = renderer.DrawCalls();
-        state.counters["drawable_w"] = viewport.width;
-        state.counters["drawable_h"] = viewport.height;
         state.SetLabel(std::string(Arenas::ArenaInfos()[static_cast<std::size_t>(arena)].name) +
                        (glitch ? " + glitch" : "") + (firstBattle ? " + guide" : ""));
     }

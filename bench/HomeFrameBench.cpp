@@ -14,10 +14,9 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
-#include "support/CountingAllocator.h"
 #include "support/GlWindow.h"
 #include "support/MainRun.h"
-#include "support/ProcessCpu.h"
+#include "support/TimedFrames.h"
 #include "support/XvfbRerun.h"
 
 namespace {
@@ -68,24 +67,8 @@ void BM_HomeFrameSoftwareGl(benchmark::State& state) {
             state.SkipWithError("\"Main\" was not built within the warm-up");
             return;
         }
-        long layouts = 0;
-        const long before = qf::bench::Allocations();
-        const double cpuBefore = qf::bench::ProcessCpuMilliseconds();
-        for (auto _ : state) {
-            frame();
-            layouts += platform::ui::UiSystem::Instance().LastFrameStats().textLayouts;
-        }
-        const double allocations = static_cast<double>(qf::bench::Allocations() - before);
-        state.counters["all_threads_cpu_ms"] = benchmark::Counter(
-            qf::bench::ProcessCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
-        state.counters["allocations_per_frame"] =
-            benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-        state.counters["text_layouts_per_frame"] =
-            benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kAvgIterations);
-        state.counters["draw_calls"] = renderer.DrawCalls();
+        qf::bench::TimeFrames(state, frame, renderer, viewport);
         state.counters["warm_frames"] = warm;
-        state.counters["drawable_w"] = viewport.width;
-        state.counters["drawable_h"] = viewport.height;
         state.SetLabel(firstStart ? "first start, with the guide" : "returning player");
     }
 }

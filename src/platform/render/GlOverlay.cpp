@@ -27,9 +27,9 @@ void GlRenderer::BeginOverlay(const Viewport& vp) {
 void GlRenderer::UseOverlayProgram(bool textured) {
     // Plain colour skips the sampling: over a screen-wide dim that is most of its cost.
     if (!textured && spritePlain_.id == 0) {
-        std::string plain = shaders::kSpriteFragment;
-        plain.insert(plain.find('\n') + 1, "#define UNTEXTURED\n");
-        spritePlain_ = Build(shaders::kSpriteVertex, plain.c_str());
+        spritePlain_ =
+            Build(shaders::kSpriteVertex,
+                  shaders::WithDefines(shaders::kSpriteFragment, "#define UNTEXTURED\n").c_str());
     }
     Program& p = textured ? sprite_ : spritePlain_;
     if (overlayProgram_ == &p) return;

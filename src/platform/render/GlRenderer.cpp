@@ -68,13 +68,6 @@ void FloatAttributes(std::initializer_list<int> sizes) {
     }
 }
 
-// A shader's source with the defines of a variant just after its version line.
-std::string WithDefines(const char* source, const std::string& defines) {
-    std::string text = source;
-    text.insert(text.find('\n') + 1, defines);
-    return text;
-}
-
 bool IsBlended(const Material& material) {
     return material.color().a < 0.999f || material.IsKeywordEnabled("_ALPHABLEND_ON");
 }
@@ -421,8 +414,8 @@ GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit) {
         if (variant & kTextured) defines += "#define TEXTURED\n";
         if (variant & kLit) defines += "#define LIT\n";
         if (variant & kFogged) defines += "#define FOG\n";
-        p = Build(WithDefines(shaders::kLitVertex, defines).c_str(),
-                  WithDefines(shaders::kLitFragment, defines).c_str());
+        p = Build(shaders::WithDefines(shaders::kLitVertex, defines).c_str(),
+                  shaders::WithDefines(shaders::kLitFragment, defines).c_str());
     }
     if (litInUse_ == &p) return p;
     litInUse_ = &p;

@@ -2,6 +2,12 @@
 
 namespace platform::render::shaders {
 
+std::string WithDefines(const char* source, const std::string& defines) {
+    std::string text = source;
+    text.insert(text.find('\n') + 1, defines);
+    return text;
+}
+
 // Textures hold Cairo's premultiplied ARGB words, which read as BGRA bytes: the shaders swizzle.
 // The lit program comes in variants, chosen per draw by defines after the version line:
 // TEXTURED (else the material's colour alone), LIT (else unlit) and FOG. The software rasterizer
