@@ -10,7 +10,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 
 namespace qf::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 #include "SeededProfile.h"
 #include "platform/prefs/PreferenceStore.h"
 

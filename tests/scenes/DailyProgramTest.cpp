@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 #include "platform/core/EnumTraits.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/StoreLink.h"

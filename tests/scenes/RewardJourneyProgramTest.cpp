@@ -16,7 +16,7 @@
 #include "profile/definitions/Const.h"
 #include "screens/PopupDailyReward.h"
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 #include "RewardLedger.h"
 #include "SeededProfile.h"
 

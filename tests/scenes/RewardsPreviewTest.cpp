@@ -2,33 +2,27 @@
 // through the real program, which says when the screen has closed.
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
 TEST(RewardsPreview, ACrateSkippedToItsSummaryClosesOnATap) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("qf-rewards-preview-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    const std::string command = std::string(QF_REWARDS_PREVIEW) + " --headless --scene Crate" +
-                                " --data-dir " + dir.string() + " --quit-after 60 --script " +
-                                QF_REWARDS_SKIP_SCRIPT + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << out;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    EXPECT_THAT(out, ::testing::HasSubstr("Reward screen closed"));
+    const ProgramRun run = RunProgram(
+        QF_REWARDS_PREVIEW, "--headless --scene Crate --data-dir " + dir.string() +
+                                " --quit-after 60 --script " + QF_REWARDS_SKIP_SCRIPT + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("Reward screen closed"));
     std::filesystem::remove_all(dir);
 }
 
 }  // namespace
+}  // namespace qf::test

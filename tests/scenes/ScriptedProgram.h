@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 #include "SeededProfile.h"
 
 namespace qf::test {

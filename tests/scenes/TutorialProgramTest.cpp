@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "ProgramRunner.h"
+#include "support/ProgramRunner.h"
 
 namespace qf::test {
 namespace {

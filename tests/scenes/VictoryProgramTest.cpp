@@ -3,30 +3,16 @@
 // back with --dump-profile.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <regex>
 #include <string>
 
+#include "support/ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
 ProgramRun Execute(const std::string& args) {
-    const std::string command = "ALSOFT_DRIVERS=null " QF_PROGRAM_PATH " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return RunProgram(QF_PROGRAM_PATH, args + " 2>&1");
 }
 
 // The stored value of one key in a --dump-profile listing, as its JSON text.
@@ -36,18 +22,10 @@ std::string Stored(const std::string& dump, const std::string& key) {
     return std::regex_search(dump, m, line) ? m[1].str() : "";
 }
 
-class VictoryProgram : public ::testing::Test {
+class VictoryProgram : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qf-victory-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    VictoryProgram() : ProgramFolderTest("qf-victory-") {}
     std::string Data() const { return (dir_ / "data").string(); }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(VictoryProgram, AWonBattleStoresACrateMovesTheCountersOnceAndPaysTheBaseReward) {
@@ -74,3 +52,4 @@ TEST_F(VictoryProgram, AWonBattleStoresACrateMovesTheCountersOnceAndPaysTheBaseR
 }
 
 }  // namespace
+}  // namespace qf::test

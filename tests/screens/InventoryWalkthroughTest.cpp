@@ -2,29 +2,18 @@
 // buttons as a player would, and the profile it leaves behind shows what was changed.
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/ProgramRunner.h"
+
+namespace qf::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
 ProgramRun Preview(const std::string& args) {
-    const std::string command = std::string(QF_INVENTORY_PREVIEW) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return RunProgram(QF_INVENTORY_PREVIEW, args + " 2>&1");
 }
 
 TEST(InventoryWalkthrough, UnequipsUpgradesAndLeavesTheChangesInTheProfile) {
@@ -48,3 +37,4 @@ TEST(InventoryWalkthrough, UnequipsUpgradesAndLeavesTheChangesInTheProfile) {
 }
 
 }  // namespace
+}  // namespace qf::test
