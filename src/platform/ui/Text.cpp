@@ -27,9 +27,12 @@ Text::Key Text::CurrentKey() const {
 
 const RasterizedText& Text::Shaped() {
     const Key k = CurrentKey();
-    if (text_ != shapedText_) {
+    const bool sameText = text_ == shapedText_;
+    if (sameText && k == key_) return shaped_;
+    if (!sameText) {
         kept_.clear();
-    } else if (!(k == key_)) {
+    } else {
+        // Only the look changed: keep this shape, and take a kept one if it fits.
         if (kept_.size() == kKeptShapes) kept_.erase(kept_.begin());
         kept_.push_back({key_, std::move(shaped_)});
         const auto found = std::find_if(kept_.begin(), kept_.end(),
@@ -41,20 +44,18 @@ const RasterizedText& Text::Shaped() {
             return shaped_;
         }
     }
-    if (text_ != shapedText_ || !(k == key_)) {
-        TextStyle style;
-        style.pixelSize = k.pixelSize;
-        style.wrapWidth = k.wrapWidth;
-        style.align = static_cast<HorizontalAlign>(k.align);
-        style.bold = k.bold;
-        style.color = k.color;
-        style.lineSpacing = k.lineSpacing;
-        shaped_ = RasterizeText(text_, style, spriteSet_.get());
-        shapedText_ = text_;
-        key_ = k;
-        ++layouts_;
-        ++UiSystem::Instance().Stats().textLayouts;
-    }
+    TextStyle style;
+    style.pixelSize = k.pixelSize;
+    style.wrapWidth = k.wrapWidth;
+    style.align = static_cast<HorizontalAlign>(k.align);
+    style.bold = k.bold;
+    style.color = k.color;
+    style.lineSpacing = k.lineSpacing;
+    shaped_ = RasterizeText(text_, style, spriteSet_.get());
+    shapedText_ = text_;
+    key_ = k;
+    ++layouts_;
+    ++UiSystem::Instance().Stats().textLayouts;
     return shaped_;
 }
 
