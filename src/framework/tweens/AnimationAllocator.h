@@ -67,10 +67,13 @@ class BlockFreeList {
     static constexpr std::size_t kBlock =
         ((Size > sizeof(Node) ? Size : sizeof(Node)) + kAlign - 1) / kAlign * kAlign;
     static constexpr std::size_t kBlocksPerChunk = 64;
+    // Chunks start on a cache line, so a block whose size is a multiple of one spans no more
+    // lines than it must.
+    static constexpr std::size_t kChunkAlign = kAlign > 64 ? kAlign : 64;
 
     static void Refill() {
         auto* chunk = static_cast<std::byte*>(
-            ::operator new (kBlock* kBlocksPerChunk, std::align_val_t{kAlign}));
+            ::operator new (kBlock* kBlocksPerChunk, std::align_val_t{kChunkAlign}));
         // Kept where a leak checker sees them: the chunks live as long as the process.
         static auto* chunks = new std::vector<void*>;
         chunks->push_back(chunk);

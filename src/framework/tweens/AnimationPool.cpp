@@ -19,7 +19,7 @@ void PoolBase::Refresh(std::size_t entry) {
     t.shape = fresh.shape;
     t.curve = fresh.curve;
     t.unscaled = fresh.unscaled;
-    t.triggers = fresh.triggers;
+    t.plain = fresh.plain && t.plays == 1;
 }
 
 void PoolBase::MarkDead(std::size_t entry) {

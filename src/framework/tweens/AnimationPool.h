@@ -7,10 +7,13 @@
 //   static void Apply(Track&, BaseAnimation& owner, float factor)
 // for the shared timeline, or instead, with `kOwnTimeline`,
 //   static void Advance(PoolBase&, std::size_t entry, float deltaTime)
-// for kinds that run their timeline themselves.
+// for kinds that run their timeline themselves. A kind whose Apply only writes its target (and at
+// most stops its own animation), calling nothing that could play or stop others, says so with
+// `kApplyOnlyWrites`; its entries then step in a loop that keeps its place in the arrays.
 //
 // Anything a step calls back (triggers, completions, updates of free kinds) may play or stop
 // animations and so grow these arrays: no reference into them is held across such a call.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,11 +38,14 @@ struct Timeline {
     std::uint32_t plays = 1;  // an animation played again while playing steps once more a frame
     EaseShape shape = EaseShape::Keyed;
     bool unscaled = false;
-    bool triggers = false;
-    bool live = true;  // false from a stop or kill until the next collection
+    bool plain = true;  // played once, without triggers: the step's short path asks only this
+    bool live = true;   // false from a stop or kill until the next collection
 
     BaseFeatures::Ease Ease() const { return {shape, curve}; }
     float Eased(float t) const { return Ease()(t); }
+    // 0 <= elapsed < 1 in one integer comparison: the bits of a float from +0 up order as the
+    // float does, and those of a negative one (-0 included) or of NaN lie above the bits of 1.
+    bool InCycle() const { return std::bit_cast<std::uint32_t>(elapsed) < 0x3f800000u; }
 };
 static_assert(sizeof(Timeline) <= 32);
 
@@ -76,11 +82,11 @@ class PoolBase {
         Timeline t;
         t.elapsed = animation.elapsedTime;
         t.rate = rate;
-        t.shape = animation.ease_.shape;
-        t.curve = animation.ease_.curve;
+        t.shape = animation.shape_;
+        t.curve = animation.curve.get();
         t.owner = &animation;
         t.unscaled = animation.unscaleTime;
-        t.triggers = animation.OnTriggerMethods != nullptr;
+        t.plain = !HasTriggers(animation);
         return t;
     }
     // Play made the animation hold itself; it lets go once no pool entry, live or waiting for
@@ -89,13 +95,13 @@ class PoolBase {
         const auto entry = static_cast<std::uint32_t>(timelines_.size());
         // Built in place: a timeline built aside stays in registers across the vector's growth.
         Timeline& t = timelines_.emplace_back();
-        t.curve = animation.ease_.curve;
+        t.curve = animation.curve.get();
         t.owner = &animation;
         t.elapsed = animation.elapsedTime;
         t.rate = rate;
-        t.shape = animation.ease_.shape;
+        t.shape = animation.shape_;
         t.unscaled = animation.unscaleTime;
-        t.triggers = animation.OnTriggerMethods != nullptr;
+        t.plain = !HasTriggers(animation);
         ++animation.entries_;
         animation.pool_ = this;
         animation.entry_ = entry;
@@ -103,6 +109,9 @@ class PoolBase {
         return entry;
     }
     static float RateOf(const BaseAnimation& animation) { return animation.StepRate(); }
+    static bool HasTriggers(const BaseAnimation& animation) {
+        return animation.OnTriggerMethods != nullptr;
+    }
     virtual void MoveTrack(std::size_t from, std::size_t to) = 0;
     virtual void DropTracksFrom(std::size_t size) = 0;
 
@@ -135,12 +144,14 @@ class AnimationPool final : public PoolBase {
     void Step(std::size_t end, const FrameTime& time) override {
         const float deltas[2] = {time.scaled, time.unscaled};
         for (std::size_t i = 0; i < end; ++i) {
-            if constexpr (!Kind::kOwnTimeline) {
+            if constexpr (kApplyOnlyWrites) {
+                i = StepPlainRun(i, end, deltas);
+                if (i == end) return;
+            } else if constexpr (!Kind::kOwnTimeline) {
                 // Nearly every entry: played once, no triggers, inside its cycle.
                 Timeline& t = timelines_[i];
-                const float e = t.elapsed;
-                if (t.plays == 1 && !t.triggers && e >= 0.0f && e < 1.0f) {
-                    const float next = e + deltas[t.unscaled] * t.rate;
+                if (t.plain && t.InCycle()) {
+                    const float next = t.elapsed + deltas[t.unscaled] * t.rate;
                     t.elapsed = next;
                     Kind::Apply(tracks_[i], *t.owner, t.Eased(next));
                     continue;
@@ -158,6 +169,24 @@ class AnimationPool final : public PoolBase {
     }
 
   private:
+    static constexpr bool kApplyOnlyWrites = requires { requires Kind::kApplyOnlyWrites; };
+
+    // Steps the entries from `i` on for as long as each is plain and inside its cycle, and
+    // returns the first one that is not (or `end`). Nothing in such a step can grow the arrays,
+    // so the loop walks them by pointer.
+    [[gnu::always_inline]] std::size_t StepPlainRun(std::size_t i, std::size_t end,
+                                                    const float (&deltas)[2]) {
+        Timeline* t = timelines_.data() + i;
+        Track* track = tracks_.data() + i;
+        for (; i < end; ++i, ++t, ++track) {
+            if (!t->plain || !t->InCycle()) break;
+            const float next = t->elapsed + deltas[t->unscaled] * t->rate;
+            t->elapsed = next;
+            Kind::Apply(*track, *t->owner, t->Eased(next));
+        }
+        return i;
+    }
+
     // A cycle runs 0..1 after a delay below 0; the step past its end restarts or completes it,
     // adding no time, so a cycle lasts its duration plus one frame.
     void StepShared(std::size_t i, float dt) {
@@ -166,7 +195,7 @@ class AnimationPool final : public PoolBase {
         if (e >= 0.0f && e < 1.0f) {
             const float next = e + dt * t.rate;
             t.elapsed = next;
-            if (t.triggers) {
+            if (HasTriggers(*t.owner)) {
                 FireTriggers(*t.owner, next);
                 Timeline& after = timelines_[i];
                 Kind::Apply(tracks_[i], *after.owner, after.Eased(next));

@@ -31,7 +31,8 @@ std::shared_ptr<BaseAnimation> BaseAnimation::Play() {
     return PlayWith(
         GetInstanceID(),
         // UpdateManual(0), with the shape picked when the curve was set
-        [this] { OnUpdate(ease_(0.0f)); }, [this](AnimationRunner& runner) { JoinRunner(runner); });
+        [this] { OnUpdate(StartFactor()); },
+        [this](AnimationRunner& runner) { JoinRunner(runner); });
 }
 
 void BaseAnimation::JoinRunner(AnimationRunner& runner) {
@@ -60,14 +61,14 @@ BaseAnimation& BaseAnimation::SetCurve(CurvePtr value) {
         return *this;
     }
     curve = std::move(value);
-    ease_ = Ease::For(*curve);
+    shape_ = Ease::For(*curve).shape;
     RefreshTimeline();
     return *this;
 }
 
 BaseAnimation& BaseAnimation::SetCurve(const AnimationCurve& value) {
     curve = std::make_shared<const AnimationCurve>(value);
-    ease_ = Ease::For(*curve);
+    shape_ = Ease::For(*curve).shape;
     RefreshTimeline();
     return *this;
 }

@@ -76,7 +76,9 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     // Normalized time a second of frame time adds.
     virtual float StepRate() const { return speed / duration; }
     // The curve's factor at 0, with the shape picked when the curve was set.
-    float StartFactor() const { return ease_(0.0f); }
+    float StartFactor() const { return Shape()(0.0f); }
+    // The curve with the shape picked when it was set.
+    Ease Shape() const { return {shape_, curve.get()}; }
     // Fires every due trigger (strictly past `elapsed`) and clears it from the array.
     void Trigger(float elapsed);
     // Runs the completion callback, keeping it unless the callback replaced it.
@@ -96,6 +98,8 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
     bool unscaleTime = false;
 
   private:
+    EaseShape shape_;  // the curve's, picked when the curve is set; here it fills a gap
+
     friend class PoolBase;
     friend class AnimationRunner;
     friend class AnimationKeyIndex;
@@ -124,20 +128,22 @@ class BaseAnimation : public std::enable_shared_from_this<BaseAnimation> {
         return FindStartCurve();
     }
     static const StartCurve& FindStartCurve();
-    explicit BaseAnimation(const StartCurve& start) : curve(start.curve), ease_(start.ease) {}
+    explicit BaseAnimation(const StartCurve& start)
+        : curve(start.curve), shape_(start.ease.shape) {}
     inline static const StartCurve* startCurve_ = nullptr;
 
+    // Packed so that the catalogue's moves and scales, with their handle's count, fill four
+    // cache lines.
     PoolBase* pool_ = nullptr;  // the pool stepping it, while it plays; elapsed time lives there
     std::uint32_t entry_ = 0;
     std::uint32_t completeVersion_ = 0;
-    std::uint32_t entries_ = 0;                    // pool entries naming it, dead ones included
     std::shared_ptr<BaseAnimation> heldByRunner_;  // itself, while the runner steps it
-    Ease ease_;  // the curve's shape, picked when the curve is set
     // Its link in the runner's key index: the next animation of its key, the Plays it stands
     // there for (0: not registered) and the key.
     BaseAnimation* keyNext_ = nullptr;
     std::uint32_t keyPlays_ = 0;
     int keyIndexed_ = 0;
+    std::uint32_t entries_ = 0;  // pool entries naming it, dead ones included
 };
 
 using AnimationPtr = std::shared_ptr<BaseAnimation>;

@@ -94,7 +94,7 @@ void AdvancedAnimation<T>::StepKeyed(PoolBase& pool, std::size_t entry, float de
         timeline.elapsed += deltaTime * timeline.rate;
         const float elapsed = timeline.elapsed;
         if (elapsed < 0.0f) return;
-        if (timeline.triggers) Trigger(elapsed);
+        if (OnTriggerMethods) Trigger(elapsed);
         const int count = static_cast<int>(keyFrames.size());
         if (frame < count - 1 && elapsed >= keyFrames[static_cast<std::size_t>(frame)].time)
             ++frame;

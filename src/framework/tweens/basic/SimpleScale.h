@@ -18,11 +18,11 @@ class SimpleScale : public BaseAnimation {
   public:
     // Inline, like the derived kinds' constructors: the factories build each in one piece.
     SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
-        : m_transform(&target),
+        : targetSlot_(target.gameObject().RegistrySlot()),
+          m_transform(&target),
           start(start_),
           end(end_),
           targetObject_(&target.gameObject()),
-          targetSlot_(target.gameObject().RegistrySlot()),
           key_(target.gameObject().GetInstanceID()) {}
 
     void OnUpdate(float evaluate) override;
@@ -41,13 +41,15 @@ class SimpleScale : public BaseAnimation {
     platform::Transform* WritableTarget();
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
 
+    // The target's registry slot as it was made, for the pools' watch check; first, so that it
+    // takes the gap at the end of the base and a move with its handle fills four cache lines.
+    std::uint32_t targetSlot_;
     platform::ObjectRef<platform::Transform> m_transform;
     glm::vec3 start;
     glm::vec3 end;
 
-    // The target's object and its registry slot as it was made, for the pools' watch check.
+    // The target's object as it was made, for the same check.
     const platform::GameObject* targetObject_;
-    std::uint32_t targetSlot_;
 
   private:
     int key_;  // taken at construction, so a dead target can still be unregistered

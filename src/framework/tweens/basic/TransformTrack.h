@@ -31,6 +31,9 @@ struct TransformTrack {
 template <TransformWrite kWrite>
 struct TransformKind {
     static constexpr bool kOwnTimeline = false;
+    // A transform's write reaches nothing of ours (the platform knows no tweens); a hidden target
+    // only marks its own animation stopped.
+    static constexpr bool kApplyOnlyWrites = true;
     using Track = TransformTrack;
 
     static void Apply(Track& t, BaseAnimation& owner, float factor) {
