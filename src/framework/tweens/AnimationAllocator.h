@@ -48,6 +48,7 @@ class BlockFreeList {
         UnpoisonBlock(node, sizeof(Node));
         head_ = node->next;
         UnpoisonBlock(node, kBlock);
+        PrefetchForWrite(head_);
         return node;
     }
     static void Give(void* block) {
@@ -63,6 +64,16 @@ class BlockFreeList {
     struct Node {
         Node* next;
     };
+
+    // The block handed out next was freed long ago and has left the caches; its lines are
+    // fetched now, while the one just taken is built, so that building the next one neither
+    // waits for them nor holds up what comes after its stores. Only a hint: nothing is read.
+    static void PrefetchForWrite(const Node* block) {
+        const auto* bytes = reinterpret_cast<const char*>(block);
+        if (!bytes) return;
+        for (std::size_t offset = 0; offset < kBlock; offset += 64)
+            __builtin_prefetch(bytes + offset, 1);
+    }
     static constexpr std::size_t kAlign = Align > alignof(Node) ? Align : alignof(Node);
     static constexpr std::size_t kBlock =
         ((Size > sizeof(Node) ? Size : sizeof(Node)) + kAlign - 1) / kAlign * kAlign;

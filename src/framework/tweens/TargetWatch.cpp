@@ -7,14 +7,15 @@ void TargetWatch::Watch(platform::GameObject& object) {
 }
 
 TargetWatch::~TargetWatch() {
-    if (slot_ < watched_.size() && watched_[slot_] == object_) watched_[slot_] = nullptr;
+    if (slot_ < watched_.size() && watched_[slot_].object == object_) watched_[slot_] = Entry{};
 }
 
 void TargetWatch::Record(const platform::GameObject& object) {
     object_ = &object;
     slot_ = object.RegistrySlot();
-    if (slot_ >= watched_.size()) watched_.resize(slot_ + 1, nullptr);
-    watched_[slot_] = object_;
+    if (slot_ >= watched_.size()) watched_.resize(slot_ + 1);
+    platform::Transform& transform = object.transform();
+    watched_[slot_] = Entry{object_, &transform, transform.GetInstanceID()};
 }
 
 }  // namespace BaseFeatures

@@ -13,6 +13,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 namespace BaseFeatures {
 
@@ -24,7 +26,20 @@ class TargetWatch : public platform::Component {
     // Asks without touching the object, which may have died since its slot was read: a dead
     // object is never watched, and a newer one in its slot and place takes nothing from it.
     static bool IsWatched(const platform::GameObject* object, std::uint32_t slot) {
-        return slot < watched_.size() && watched_[slot] == object;
+        return slot < watched_.size() && watched_[slot].object == object;
+    }
+    // A handle on `target`, the transform of `object` (whose registry slot is `slot`): the one
+    // its watch took, when the watch saw this very transform (instance ids are never reused),
+    // which spares the registry's look-up; a new one otherwise.
+    static platform::ObjectRef<platform::Transform> HandleOn(platform::Transform& target,
+                                                             const platform::GameObject& object,
+                                                             std::uint32_t slot) {
+        if (slot < watched_.size()) {
+            const Entry& entry = watched_[slot];
+            if (entry.object == &object && entry.transformId == target.GetInstanceID())
+                return entry.transform;
+        }
+        return &target;
     }
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }
@@ -48,12 +63,18 @@ class TargetWatch : public platform::Component {
     static void Watch(platform::GameObject& object);
     void Record(const platform::GameObject& object);
 
+    struct Entry {
+        const platform::GameObject* object = nullptr;
+        platform::ObjectRef<platform::Transform> transform;  // the object's, when it was watched
+        int transformId = 0;
+    };
+
     inline static std::uint32_t changeCount_ = 1;
     // By the registry slot of each watched object, the object: Play asks here instead of
     // searching the object's components. A watch leaves with its object (or alone), so an entry
     // never names a dead object, and a later object in the same slot and place is not mistaken
     // for it.
-    inline static std::vector<const platform::GameObject*> watched_;
+    inline static std::vector<Entry> watched_;
     const platform::GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/tweens/AnimationExtensions.h"
 #include "framework/tweens/PresetCurves.h"
+#include "framework/tweens/TriggerEvent.h"
 #include "framework/tweens/TweenWorld.h"
 #include "framework/tweens/basic/SimpleMove.h"
 #include "platform/core/GameObject.h"
@@ -51,6 +52,26 @@ TEST(AnimationRunner, SettersOnAPlayingAnimationReachItsRunningTimeline) {
     world.StepFrames(4);
     EXPECT_FLOAT_EQ(a->ElapsedTime(), 20.0f / 64.0f);
     EXPECT_FLOAT_EQ(a->applied.back(), PresetCurves::PingPong()->Evaluate(20.0f / 64.0f));
+}
+
+// A move played without triggers steps on the short path, which does not look for them: triggers
+// given while it plays must still fire, once.
+TEST(AnimationRunner, TriggersGivenToAPlayingMoveFire) {
+    TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    auto move = AnimationExtensions::DOMove(o->transform(), {0, 0, 0}, {64, 0, 0});
+    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    move->Play();
+    world.StepFrames(8);
+    int fired = 0;
+    move->OnEventTrigger(BaseFeatures::MakeTriggerEvents({{0.25f, [&] { ++fired; }}}));
+    world.StepFrames(8);
+    EXPECT_EQ(fired, 0) << "a quarter of the way is not past it";
+    world.StepFrames(1);
+    EXPECT_EQ(fired, 1);
+    world.StepFrames(64);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(qf::test::Near(o->transform().Position(), {64, 0, 0}));
 }
 
 TEST(AnimationRunner, AKilledAnimationKeepsItsTimeAndPlaysAgainFromItsStart) {

@@ -7,6 +7,7 @@
 #include "framework/tweens/TargetWatch.h"
 #include "framework/tweens/TweenWorld.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST(TargetWatch, ATargetDestroyedWhileHiddenIsNeverWrittenAgain) {
     world.StepSeconds(1.5f);
     EXPECT_TRUE(done) << "the timeline of a dead target runs on to its end";
     EXPECT_TRUE(qf::test::Near(other->transform().Position(), {2, 2, 2}));
+}
+
+// A move made on a watched object takes its handle from the watch: it must write the target
+// and still see it die.
+TEST(TargetWatch, AMoveMadeOnAWatchedTargetWritesItUntilItIsDestroyed) {
+    qf::test::TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    BaseFeatures::TargetWatch::Ensure(*o);
+    bool done = false;
+    auto move = AnimationExtensions::DOMove(o->transform(), {0, 0, 0}, {64, 0, 0});
+    move->SetCurve(PresetCurves::Linear()).SetDuration(0.5f).OnComplete([&] { done = true; });
+    move->Play();
+    world.StepFrames(8);
+    EXPECT_TRUE(qf::test::Near(o->transform().Position(), {16, 0, 0}));
+    GameObject::Destroy(o);
+    world.StepSeconds(1);
+    EXPECT_TRUE(done) << "the timeline of a dead target runs on to its end";
+}
+
+// The watch's handle names the transform it saw; one put in its place since must get its own.
+TEST(TargetWatch, AMoveOnATransformReplacedSinceTheWatchWritesTheNewOne) {
+    qf::test::TweenWorld world;
+    GameObject* o = GameObject::Create("o");
+    BaseFeatures::TargetWatch::Ensure(*o);
+    auto* rect = o->ReplaceTransform<platform::ui::RectTransform>();
+    auto move = AnimationExtensions::DOMove(*rect, {0, 0, 0}, {64, 0, 0});
+    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    move->Play();
+    world.StepFrames(32);
+    EXPECT_TRUE(move->IsPlaying());
+    EXPECT_TRUE(qf::test::Near(rect->Position(), {32, 0, 0}));
 }
 
 TEST(TargetWatch, IsAddedOncePerObjectAndCopiedWithIt) {
