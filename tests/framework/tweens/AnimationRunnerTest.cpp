@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "framework/tweens/AnimationExtensions.h"
@@ -30,6 +31,16 @@ class CountingMove : public BaseFeatures::DOAnimations::Basic::SimpleMove {
     int updates = 0;
 };
 
+// A linear move of `o` from 0 to 64 along x over a second, played and stepped eight frames in.
+std::shared_ptr<BaseFeatures::DOAnimations::Basic::SimpleMove> PlayedMoveEightFramesIn(
+    TweenWorld& world, GameObject& o) {
+    auto move = AnimationExtensions::DOMove(o.transform(), {0, 0, 0}, {64, 0, 0});
+    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
+    move->Play();
+    world.StepFrames(8);
+    return move;
+}
+
 TEST(AnimationRunner, AClassDerivedFromAKindStepsThroughItsOwnUpdate) {
     TweenWorld world;
     GameObject* o = GameObject::Create("o");
@@ -59,10 +70,7 @@ TEST(AnimationRunner, SettersOnAPlayingAnimationReachItsRunningTimeline) {
 TEST(AnimationRunner, TriggersGivenToAPlayingMoveFire) {
     TweenWorld world;
     GameObject* o = GameObject::Create("o");
-    auto move = AnimationExtensions::DOMove(o->transform(), {0, 0, 0}, {64, 0, 0});
-    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
-    move->Play();
-    world.StepFrames(8);
+    auto move = PlayedMoveEightFramesIn(world, *o);
     int fired = 0;
     move->OnEventTrigger(BaseFeatures::MakeTriggerEvents({{0.25f, [&] { ++fired; }}}));
     world.StepFrames(8);
@@ -77,10 +85,7 @@ TEST(AnimationRunner, TriggersGivenToAPlayingMoveFire) {
 TEST(AnimationRunner, AKilledAnimationKeepsItsTimeAndPlaysAgainFromItsStart) {
     TweenWorld world;
     GameObject* o = GameObject::Create("o");
-    auto move = AnimationExtensions::DOMove(o->transform(), {0, 0, 0}, {64, 0, 0});
-    move->SetCurve(PresetCurves::Linear()).SetDuration(1);
-    move->Play();
-    world.StepFrames(8);
+    auto move = PlayedMoveEightFramesIn(world, *o);
     AnimationExtensions::DOKill(*o->GetComponent<platform::Transform>());
     EXPECT_EQ(move->SubscriptionCount(), 0u);
     EXPECT_FLOAT_EQ(move->ElapsedTime(), 8.0f / 64.0f);
