@@ -26,19 +26,15 @@ class TargetWatch : public platform::Component {
     // Asks without touching the object, which may have died since its slot was read: a dead
     // object is never watched, and a newer one in its slot and place takes nothing from it.
     static bool IsWatched(const platform::GameObject* object, std::uint32_t slot) {
-        return slot < watched_.size() && watched_[slot].object == object;
+        return slot < watched_.size() && watched_[slot] == object;
     }
-    // A handle on `target`, the transform of `object` (whose registry slot is `slot`): the one
-    // its watch took, when the watch saw this very transform (instance ids are never reused),
-    // which spares the registry's look-up; a new one otherwise.
-    static platform::ObjectRef<platform::Transform> HandleOn(platform::Transform& target,
-                                                             const platform::GameObject& object,
-                                                             std::uint32_t slot) {
-        if (slot < watched_.size()) {
-            const Entry& entry = watched_[slot];
-            if (entry.object == &object && entry.transformId == target.GetInstanceID())
-                return entry.transform;
-        }
+    // A handle on `target`: the one a watch took of this very transform (instance ids are never
+    // reused, so it names the live target), which spares the registry's look-up; a new one
+    // otherwise. Found by the transform's own slot: a miss on its object need not come first.
+    static platform::ObjectRef<platform::Transform> HandleOn(platform::Transform& target) {
+        const std::uint32_t slot = target.RegistrySlot();
+        if (slot < handles_.size() && handles_[slot].transformId == target.GetInstanceID())
+            return handles_[slot].transform;
         return &target;
     }
     // Starts at 1, so a track that saw 0 checks at once.
@@ -63,9 +59,8 @@ class TargetWatch : public platform::Component {
     static void Watch(platform::GameObject& object);
     void Record(const platform::GameObject& object);
 
-    struct Entry {
-        const platform::GameObject* object = nullptr;
-        platform::ObjectRef<platform::Transform> transform;  // the object's, when it was watched
+    struct Handle {
+        platform::ObjectRef<platform::Transform> transform;
         int transformId = 0;
     };
 
@@ -74,9 +69,14 @@ class TargetWatch : public platform::Component {
     // searching the object's components. A watch leaves with its object (or alone), so an entry
     // never names a dead object, and a later object in the same slot and place is not mistaken
     // for it.
-    inline static std::vector<Entry> watched_;
+    inline static std::vector<const platform::GameObject*> watched_;
+    // By the registry slot of each watched object's transform, a handle on it, taken when the
+    // watch was made.
+    inline static std::vector<Handle> handles_;
     const platform::GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;
+    std::uint32_t transformSlot_ = 0;
+    int transformId_ = 0;
 };
 
 }  // namespace BaseFeatures

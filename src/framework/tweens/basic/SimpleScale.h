@@ -20,7 +20,7 @@ class SimpleScale : public BaseAnimation {
     // Inline, like the derived kinds' constructors: the factories build each in one piece.
     SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
         : targetSlot_(target.gameObject().RegistrySlot()),
-          m_transform(TargetWatch::HandleOn(target, target.gameObject(), targetSlot_)),
+          m_transform(TargetWatch::HandleOn(target)),
           start(start_),
           end(end_),
           targetObject_(&target.gameObject()),
