@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 
 #include "platform/app/BackgroundPause.h"
 #include "platform/app/FramePacing.h"
+#include "platform/app/GlDriverWarmUp.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/ScriptedRun.h"
@@ -59,6 +61,19 @@ struct Sdl {
         SDL_Quit();
     }
 };
+
+// The window with its GL 3.3 context, or what could not be made (then neither is left).
+const char* MakeWindowAndContext(Sdl& sdl, const std::string& title, int x, int y, WindowSize size,
+                                 Uint32 flags) {
+    sdl.window = SDL_CreateWindow(title.c_str(), x, y, size.width, size.height, flags);
+    if (!sdl.window) return "no window";
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (sdl.context) return nullptr;
+    // Its GL library goes with it: the next window loads one anew.
+    SDL_DestroyWindow(sdl.window);
+    sdl.window = nullptr;
+    return "no OpenGL 3.3 context";
+}
 
 int DisplayRefreshRate(SDL_Window* window) {
     SDL_DisplayMode mode;
@@ -125,7 +140,8 @@ bool SaveFrame(const std::filesystem::path& file, const WindowGeometry& g) {
 
 }  // namespace
 
-int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot) {
+int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
+                GlDriverWarmUp* warmUp) {
     InstallStopSignals();
     ScriptedRun scripted;
     if (!scripted.Prepare(options, Engine::Current(), true)) return 2;
@@ -162,17 +178,21 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
             flags |= SDL_WINDOW_BORDERLESS;
         }
     }
-    sdl.window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
-    if (!sdl.window) {
-        NoDisplay(options, "no window");
-        return 1;
+    // EGL first: on X11 its context comes up faster than GLX's with the software rasterizer, and
+    // it is what Android uses. GLX stays for drivers without EGL; SDL_VIDEO_X11_FORCE_EGL=0 in
+    // the environment asks for GLX from the start.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+    const char* failed = MakeWindowAndContext(sdl, options.title, x, y, size, flags);
+    if (failed && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        failed = MakeWindowAndContext(sdl, options.title, x, y, size, flags);
     }
-    sdl.context = SDL_GL_CreateContext(sdl.window);
-    if (!sdl.context) {
-        NoDisplay(options, "no OpenGL 3.3 context");
+    if (failed) {
+        NoDisplay(options, failed);
         return 1;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
+    if (warmUp) warmUp->Release();
     const bool screenshotRun = options.screenshot.has_value();
     // Screenshots are taken on a fixed step, as fast as possible, so the photo is repeatable.
     const bool vsyncAvailable = !screenshotRun && SDL_GL_SetSwapInterval(1) == 0;
