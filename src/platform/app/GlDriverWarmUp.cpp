@@ -92,7 +92,8 @@ void GlDriverWarmUp::Run() {
     lock.unlock();
     if (loaded) egl.terminate(display);
     if (egl.releaseThread) egl.releaseThread();
-    if (egl.library) dlclose(egl.library);
+    // The library stays loaded, as the window's own GL library does: the EGL loader keeps
+    // process-wide state that unloading would strand.
 }
 
 }  // namespace platform::app

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -61,19 +60,6 @@ struct Sdl {
         SDL_Quit();
     }
 };
-
-// The window with its GL 3.3 context, or what could not be made (then neither is left).
-const char* MakeWindowAndContext(Sdl& sdl, const std::string& title, int x, int y, WindowSize size,
-                                 Uint32 flags) {
-    sdl.window = SDL_CreateWindow(title.c_str(), x, y, size.width, size.height, flags);
-    if (!sdl.window) return "no window";
-    sdl.context = SDL_GL_CreateContext(sdl.window);
-    if (sdl.context) return nullptr;
-    // Its GL library goes with it: the next window loads one anew.
-    SDL_DestroyWindow(sdl.window);
-    sdl.window = nullptr;
-    return "no OpenGL 3.3 context";
-}
 
 int DisplayRefreshRate(SDL_Window* window) {
     SDL_DisplayMode mode;
@@ -178,17 +164,14 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
             flags |= SDL_WINDOW_BORDERLESS;
         }
     }
-    // EGL first: on X11 its context comes up faster than GLX's with the software rasterizer, and
-    // it is what Android uses. GLX stays for drivers without EGL; SDL_VIDEO_X11_FORCE_EGL=0 in
-    // the environment asks for GLX from the start.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
-    const char* failed = MakeWindowAndContext(sdl, options.title, x, y, size, flags);
-    if (failed && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
-        failed = MakeWindowAndContext(sdl, options.title, x, y, size, flags);
+    sdl.window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
+    if (!sdl.window) {
+        NoDisplay(options, "no window");
+        return 1;
     }
-    if (failed) {
-        NoDisplay(options, failed);
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (!sdl.context) {
+        NoDisplay(options, "no OpenGL 3.3 context");
         return 1;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
