@@ -252,11 +252,13 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
 
 void GlRenderer::Submitted(int triangles) {
     trianglesUnflushed_ += triangles;
-    if (trianglesUnflushed_ >= kTrianglesPerKick) KickRasterizer();
+    static const int every = std::getenv("QF_X_KICK") ? std::atoi(std::getenv("QF_X_KICK")) : kTrianglesPerKick;
+    if (trianglesUnflushed_ >= every) KickRasterizer();
 }
 
 void GlRenderer::KickRasterizer() {
-    if (!kicksRasterizer_ || trianglesUnflushed_ == 0) return;
+    static const bool off = std::getenv("QF_X_NOKICK");
+    if (off || !kicksRasterizer_ || trianglesUnflushed_ == 0) return;
     glFlush();
     trianglesUnflushed_ = 0;
 }
