@@ -3,6 +3,10 @@
 // taking input once the loading scene's two half-second fades are over (goal: within 200 ms of that
 // 1 s). Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` with
 // LIBGL_ALWAYS_SOFTWARE=1 where there is no other.
+//
+// QF_COMPARE_PROGRAM=/path/to/another/quorvane-fighter starts that build too, in turn with this
+// one, and reports its figures with the prefix "other_": neighbours' load on a shared machine
+// then weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -37,9 +41,9 @@ struct StartRun {
     std::string output;
 };
 
-StartRun Start(const std::filesystem::path& dataDir) {
-    const std::string command = "QF_SPAWNED_AT=" + std::to_string(MonotonicNanoseconds()) + " " +
-                                QF_PROGRAM_PATH + " --no-sound --window 540x960 --quit-after 1.8" +
+StartRun Start(const std::string& program, const std::filesystem::path& dataDir) {
+    const std::string command = "QF_SPAWNED_AT=" + std::to_string(MonotonicNanoseconds()) + " '" +
+                                program + "' --no-sound --window 540x960 --quit-after 1.8" +
                                 " --data-dir '" + dataDir.string() + "' 2>&1";
     StartRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -52,6 +56,37 @@ StartRun Start(const std::filesystem::path& dataDir) {
     return run;
 }
 
+// Means and best runs of one program's starts.
+struct StartFigures {
+    double firstFrame = 0, homeReady = 0;
+    // On a shared machine the mean carries the neighbours' load; the best run shows the floor.
+    double bestFirstFrame = 0, bestHomeReady = 0;
+    int runs = 0;
+
+    void Add(const StartRun& run) {
+        firstFrame += *run.firstFrame;
+        homeReady += *run.homeReady;
+        bestFirstFrame = runs == 0 ? *run.firstFrame : std::min(bestFirstFrame, *run.firstFrame);
+        bestHomeReady = runs == 0 ? *run.homeReady : std::min(bestHomeReady, *run.homeReady);
+        ++runs;
+    }
+    void Report(benchmark::State& state, const std::string& prefix) const {
+        if (runs == 0) return;
+        state.counters[prefix + "first_frame_ms"] = firstFrame / runs;
+        state.counters[prefix + "home_ready_ms"] = homeReady / runs;
+        // The loading scene fades in and out for half a second each; the rest is our start-up.
+        state.counters[prefix + "home_over_fades_ms"] = homeReady / runs - 1000.0;
+        state.counters[prefix + "best_first_frame_ms"] = bestFirstFrame;
+        state.counters[prefix + "best_home_over_fades_ms"] = bestHomeReady - 1000.0;
+    }
+};
+
+bool Reported(const StartRun& run, benchmark::State& state) {
+    if (run.firstFrame && run.homeReady) return true;
+    state.SkipWithError(("the program did not report its start:\n" + run.output).c_str());
+    return false;
+}
+
 }  // namespace
 
 static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
@@ -60,33 +95,28 @@ static void BM_StartToFirstFrameAndHome(benchmark::State& state) {
         state.SkipWithError("needs a display: run under xvfb-run -a");
         return;
     }
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("qf-bench-start-" + std::to_string(::getpid()));
-    double firstFrame = 0, homeReady = 0;
-    // On a shared machine the mean carries the neighbours' load; the best run shows the floor.
-    double bestFirstFrame = 0, bestHomeReady = 0;
-    int runs = 0;
+    const char* compare = std::getenv("QF_COMPARE_PROGRAM");
+    const std::string other = compare ? compare : "";
+    const auto folder = [](const char* which) {
+        return std::filesystem::temp_directory_path() /
+               ("qf-bench-start-" + std::string(which) + std::to_string(::getpid()));
+    };
+    const std::filesystem::path dataDir = folder(""), otherDataDir = folder("other-");
+    StartFigures ours, theirs;
     for (auto _ : state) {
-        const StartRun run = Start(dataDir);
-        if (!run.firstFrame || !run.homeReady) {
-            state.SkipWithError(("the program did not report its start:\n" + run.output).c_str());
-            break;
-        }
+        const StartRun run = Start(QF_PROGRAM_PATH, dataDir);
+        if (!Reported(run, state)) break;
         state.SetIterationTime(*run.homeReady / 1000.0);
-        firstFrame += *run.firstFrame;
-        homeReady += *run.homeReady;
-        bestFirstFrame = runs == 0 ? *run.firstFrame : std::min(bestFirstFrame, *run.firstFrame);
-        bestHomeReady = runs == 0 ? *run.homeReady : std::min(bestHomeReady, *run.homeReady);
-        ++runs;
+        ours.Add(run);
+        if (other.empty()) continue;
+        const StartRun otherRun = Start(other, otherDataDir);
+        if (!Reported(otherRun, state)) break;
+        theirs.Add(otherRun);
     }
     std::filesystem::remove_all(dataDir);
-    if (runs == 0) return;
-    state.counters["first_frame_ms"] = firstFrame / runs;
-    state.counters["home_ready_ms"] = homeReady / runs;
-    // The loading scene fades in and out for half a second each; the rest is our start-up.
-    state.counters["home_over_fades_ms"] = homeReady / runs - 1000.0;
-    state.counters["best_first_frame_ms"] = bestFirstFrame;
-    state.counters["best_home_over_fades_ms"] = bestHomeReady - 1000.0;
+    std::filesystem::remove_all(otherDataDir);
+    ours.Report(state, "");
+    theirs.Report(state, "other_");
 }
 // The first run of the machine also makes the profile; later ones open it, as a player's do.
 BENCHMARK(BM_StartToFirstFrameAndHome)

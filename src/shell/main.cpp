@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "content/audio/PlaySoundCommand.h"
 #include "content/gallery/Gallery.h"
 #include "framework/extensions/CommonExtensions.h"
+#include "platform/app/GlDriverWarmUp.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -124,9 +126,13 @@ int main(int argc, char** argv) {
                      "or start a virtual display: xvfb-run -a quorvane-fighter\n");
         return 1;
     }
-    // In a window the splash's art is painted while the window and its GL context are made.
+    // In a window the splash's art is painted and the GL driver loads while the main thread
+    // opens the profile, the display and the window. The painter's thread is made first: while
+    // the driver's libraries load, making a thread waits for them.
     if (!options.headless && StartsInLoadingScene(game))
         QuorvaneFighter::Scenes::PaintLoadingArtAhead();
+    std::optional<platform::app::GlDriverWarmUp> driverWarmUp;
+    if (!options.headless) driverWarmUp.emplace();
     if (!PrepareDataDir(options.dataDir)) return 1;
     if (!QuorvaneFighter::Scripts::OpenProfile(options.dataDir)) return 1;
     if (game.seed) BaseFeatures::CommonExtensions::SetSeed(*game.seed);
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
     const bool scripted = options.script.has_value();
     const auto boot = [&game, &settings, scripted] { Boot(game, settings, scripted); };
     const int code = options.headless ? platform::app::RunHeadless(options, boot)
-                                      : platform::app::RunWindowed(options, boot);
+                                      : platform::app::RunWindowed(
+                                            options, boot, driverWarmUp ? &*driverWarmUp : nullptr);
     QuorvaneFighter::Shell::StopServices();
     return code;
 }

@@ -3,10 +3,14 @@
 // with their own depth and the scene's lighting. Each test runs itself again under Xvfb.
 #include "platform/render/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "GlContext.h"
 #include "platform/core/GameObject.h"
@@ -329,6 +333,63 @@ INSTANTIATE_TEST_SUITE_P(Culling, GlRendererViewTest,
                                            ViewCase{"CentreOutsideEdgeIn", 2.5f, 40, 0, true},
                                            ViewCase{"AcrossTheView", -40, 40, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rim light brightens a lit face where the eye sees it edge-on: by (1 - cos)^3 / 4, the cosine
+// between the face's normal and the way to the eye at that very point. A panel turned 45 degrees
+// away shows it growing across the screen; in a viewport that starts away from the window's
+// corner the same point of the face must get the same light.
+struct RimCase {
+    const char* name;
+    platform::render::Viewport viewport;
+    int x;  // on the middle row
+};
+void PrintTo(const RimCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GlRendererRimTest : public GlRendererTest, public ::testing::WithParamInterface<RimCase> {};
+
+TEST_P(GlRendererRimTest, TheRimFollowsTheAngleAtWhichTheEyeSeesEachPoint) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    const RimCase& c = GetParam();
+    // Unlit by any sun, under white ambient light: the face shows its colour plus the rim.
+    platform::render::RenderSettings::Current().ambientLight = Hex(0xffffff);
+    constexpr int kBase = 0x40;
+    renderer->mesh = Panel(-12, 12, -10, 10);
+    renderer->SetSharedMaterial(std::make_shared<platform::render::Material>());
+    renderer->material()->SetColor(Hex(0x404040));
+    renderer->transform().SetEulerAngles({0, 45, 0});
+    gpu->RenderFrame(c.viewport, overlay);
+
+    const platform::Transform& eye = camera->transform();
+    const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const float aspect = static_cast<float>(c.viewport.width) / c.viewport.height;
+    const float nx = (c.x + 0.5f - c.viewport.x) * 2.0f / c.viewport.width - 1.0f;
+    const float ny = (kSize / 2 + 0.5f - c.viewport.y) * 2.0f / c.viewport.height - 1.0f;
+    const glm::vec3 ray = glm::normalize(eye.Right() * (nx * tanHalf * aspect) +
+                                         eye.Up() * (ny * tanHalf) + eye.Forward());
+    const glm::vec3 normal = glm::normalize(
+        glm::vec3(renderer->transform().LocalToWorldMatrix() * glm::vec4(0, 0, -1, 0)));
+    const float edge = 1.0f - std::max(-glm::dot(normal, ray), 0.0f);
+    const float expected = kBase + 255.0f * edge * edge * edge * 0.25f;
+
+    const Pixel p = gl.At(c.x, kSize / 2);
+    EXPECT_NEAR(p.r, expected, 2);
+    EXPECT_NEAR(p.g, expected, 2);
+    EXPECT_NEAR(p.b, expected, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rim, GlRendererRimTest,
+    ::testing::Values(RimCase{"FacingTheEye", {0, 0, kSize, kSize}, 60},
+                      RimCase{"Middle", {0, 0, kSize, kSize}, kSize / 2},
+                      RimCase{"TurnedAway", {0, 0, kSize, kSize}, 4},
+                      RimCase{"TurnedAwayInAnOffsetViewport", {32, 8, 32, 48}, 34},
+                      RimCase{"MiddleOfAnOffsetViewport", {32, 8, 32, 48}, 48}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qf::test

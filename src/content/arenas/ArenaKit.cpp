@@ -167,16 +167,25 @@ void SquareRing(PartKit& kit, Transform* map, glm::vec3 centre, float size, unsi
 }
 
 GameObject* GlowBoxes(PartKit& kit, std::string name, Transform* parent,
-                      const std::vector<BoxSpec>& boxes, unsigned rgb) {
+                      const std::vector<BoxSpec>& boxes, unsigned rgb, glm::vec3 onlyFacing) {
     const MeshPtr& unit = kit.Mesh(Shape::Box);
+    // The unit box's triangles to keep; the rest would still cost the rasterizer their set-up.
+    std::vector<std::uint32_t> kept;
+    for (std::size_t t = 0; t + 2 < unit->indices.size(); t += 3) {
+        const glm::vec3& normal = unit->normals[unit->indices[t]];
+        if (onlyFacing == glm::vec3(0) || glm::dot(normal, onlyFacing) > 0.99f)
+            kept.insert(kept.end(), unit->indices.begin() + static_cast<std::ptrdiff_t>(t),
+                        unit->indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+    }
     auto mesh = std::make_shared<Mesh>();
     for (const BoxSpec& box : boxes) {
-        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-        for (const glm::vec3& p : unit->positions)
-            mesh->positions.push_back(box.centre + p * box.size);
-        mesh->normals.insert(mesh->normals.end(), unit->normals.begin(), unit->normals.end());
-        mesh->uvs.insert(mesh->uvs.end(), unit->uvs.begin(), unit->uvs.end());
-        for (std::uint32_t i : unit->indices) mesh->indices.push_back(base + i);
+        // The unit box is flat-shaded, no corner shared, so kept triangles take their own.
+        for (std::uint32_t i : kept) {
+            mesh->indices.push_back(static_cast<std::uint32_t>(mesh->positions.size()));
+            mesh->positions.push_back(box.centre + unit->positions[i] * box.size);
+            mesh->normals.push_back(unit->normals[i]);
+            mesh->uvs.push_back(unit->uvs[i]);
+        }
     }
     GameObject* o = Node(std::move(name), parent, glm::vec3(0));
     auto* renderer = o->AddComponent<MeshRenderer>();
@@ -194,8 +203,8 @@ void Building(PartKit& kit, Transform* map, glm::vec3 base, glm::vec3 size, unsi
     // Windows on the face toward the ring (the map's centre), rows of lit and dark panes.
     const glm::vec3 toCentre = -glm::vec3(base.x, 0, base.z);
     const bool alongX = std::abs(toCentre.x) > std::abs(toCentre.z);
-    const float face = alongX ? (toCentre.x > 0 ? 1.0f : -1.0f) * (size.x * 0.5f + 0.02f)
-                              : (toCentre.z > 0 ? 1.0f : -1.0f) * (size.z * 0.5f + 0.02f);
+    const float side = alongX ? (toCentre.x > 0 ? 1.0f : -1.0f) : (toCentre.z > 0 ? 1.0f : -1.0f);
+    const float face = side * ((alongX ? size.x : size.z) * 0.5f + 0.02f);
     const float width = alongX ? size.z : size.x;
     const int columns = std::max(2, static_cast<int>(width / 1.6f));
     const int rows = std::max(2, static_cast<int>(size.y / 2.2f));
@@ -213,7 +222,8 @@ void Building(PartKit& kit, Transform* map, glm::vec3 base, glm::vec3 size, unsi
             panes.push_back({at, pane});
         }
     }
-    GlowBoxes(kit, "Windows", b, panes, window);
+    GlowBoxes(kit, "Windows", b, panes, window,
+              alongX ? glm::vec3(side, 0, 0) : glm::vec3(0, 0, side));
 }
 
 void Spin(GameObject* object, glm::vec3 speed) {

@@ -49,13 +49,15 @@ void Building(PartKit& kit, platform::Transform* map, glm::vec3 base, glm::vec3 
               unsigned window, std::uint32_t seed);
 
 // Axis-aligned boxes (centre, size) merged into one unlit mesh: a building's windows or a sky's
-// stars cost one draw instead of dozens.
+// stars cost one draw instead of dozens. Given `onlyFacing`, a unit axis, each box keeps only
+// its face turned that way: panes on a wall show no other.
 struct BoxSpec {
     glm::vec3 centre;
     glm::vec3 size;
 };
 platform::GameObject* GlowBoxes(PartKit& kit, std::string name, platform::Transform* parent,
-                                const std::vector<BoxSpec>& boxes, unsigned rgb);
+                                const std::vector<BoxSpec>& boxes, unsigned rgb,
+                                glm::vec3 onlyFacing = glm::vec3(0));
 
 // Spins its object about its own axes at `degreesPerSecond`, with a looping clip.
 void Spin(platform::GameObject* object, glm::vec3 degreesPerSecond);

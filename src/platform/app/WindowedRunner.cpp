@@ -14,6 +14,7 @@
 
 #include "platform/app/BackgroundPause.h"
 #include "platform/app/FramePacing.h"
+#include "platform/app/GlDriverWarmUp.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/ScriptedRun.h"
@@ -125,7 +126,8 @@ bool SaveFrame(const std::filesystem::path& file, const WindowGeometry& g) {
 
 }  // namespace
 
-int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot) {
+int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
+                GlDriverWarmUp* warmUp) {
     InstallStopSignals();
     ScriptedRun scripted;
     if (!scripted.Prepare(options, Engine::Current(), true)) return 2;
@@ -173,6 +175,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot)
         return 1;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
+    if (warmUp) warmUp->Release();
     const bool screenshotRun = options.screenshot.has_value();
     // Screenshots are taken on a fixed step, as fast as possible, so the photo is repeatable.
     const bool vsyncAvailable = !screenshotRun && SDL_GL_SetSwapInterval(1) == 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "platform/core/Log.h"
 
@@ -103,19 +103,22 @@ bool ReadFormat(const std::uint8_t* p, std::uint32_t size, Format& f, std::strin
     return true;
 }
 
-}  // namespace
+// Where the samples are and how they are written, after the header has been checked.
+struct Layout {
+    Format format;
+    std::size_t dataOffset = 0;
+    std::size_t frames = 0;
+};
 
-std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name,
-                                     std::string& error) {
+bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout, std::string& error) {
     error.clear();
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
-        return nullptr;
+        return false;
     }
-    Format format;
     bool haveFormat = false;
-    const std::uint8_t* data = nullptr;
+    bool haveData = false;
     std::size_t dataSize = 0;
     std::size_t pos = 12;
     while (pos + 8 <= bytes.size()) {
@@ -125,14 +128,15 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, const 
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size > available) {
                 error = "the format chunk is cut off";
-                return nullptr;
+                return false;
             }
-            if (!ReadFormat(chunk + 8, size, format, error)) return nullptr;
+            if (!ReadFormat(chunk + 8, size, layout.format, error)) return false;
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             // A cut-off file still plays what it has; writers that stream leave the size open.
-            data = chunk + 8;
+            layout.dataOffset = pos + 8;
             dataSize = std::min<std::size_t>(size, available);
+            haveData = true;
             break;
         }
         if (size > available) break;
@@ -140,32 +144,71 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, const 
     }
     if (!haveFormat) {
         error = "no format chunk before the samples";
-        return nullptr;
+        return false;
     }
-    if (!data) {
+    if (!haveData) {
         error = "no data chunk";
-        return nullptr;
+        return false;
     }
-    const std::size_t frames = dataSize / format.blockAlign;
+    layout.frames = dataSize / layout.format.blockAlign;
+    return true;
+}
+
+std::vector<std::int16_t> DecodeSamples(const std::uint8_t* data, const Layout& layout) {
+    const Format& format = layout.format;
+    std::vector<std::int16_t> samples(layout.frames * static_cast<std::size_t>(format.channels));
+    if (format.tag == kFormatPcm && format.bits == 16) {
+        // The shipped form: little-endian, as the samples are held.
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(ReadU16(data + 2 * i));
+        return samples;
+    }
     const std::size_t bytesPerSample = static_cast<std::size_t>(format.bits / 8);
-    std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(format.channels));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = ToInt16(data + i * bytesPerSample, format);
-    return std::make_shared<AudioClip>(name, format.rate, format.channels, std::move(samples));
+    return samples;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name,
+                                     std::string& error) {
+    Layout layout;
+    if (!ReadLayout(bytes, layout, error)) return nullptr;
+    return std::make_shared<AudioClip>(name, layout.format.rate, layout.format.channels,
+                                       DecodeSamples(bytes.data() + layout.dataOffset, layout));
 }
 
 std::shared_ptr<AudioClip> LoadWavFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+    if (!bytes) {
         Debug::LogError("Sound file '" + file.string() + "' cannot be read");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
     std::string error;
-    auto clip = DecodeWav(bytes, file.stem().string(), error);
-    if (!clip) Debug::LogError("Sound file '" + file.string() + "' is not usable: " + error);
-    return clip;
+    Layout layout;
+    if (!ReadLayout(*bytes, layout, error)) {
+        Debug::LogError("Sound file '" + file.string() + "' is not usable: " + error);
+        return nullptr;
+    }
+    // Checked now, decoded when first played: the whole catalogue's sounds load in one frame of
+    // the loading scene, and a silent run never plays them.
+    auto decode = [bytes = std::move(*bytes), layout] {
+        return DecodeSamples(bytes.data() + layout.dataOffset, layout);
+    };
+    return std::make_shared<AudioClip>(file.stem().string(), layout.format.rate,
+                                       layout.format.channels, layout.frames, std::move(decode));
 }
 
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {

@@ -84,6 +84,7 @@ void GlRenderer::DrawOverlay(const Viewport& vp, const DrawList& overlay) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(cmd.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls_;
+        Submitted(static_cast<int>(cmd.indexCount / 3));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

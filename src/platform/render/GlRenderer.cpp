@@ -88,6 +88,19 @@ const glm::mat4& ModelMatrix(const MeshRenderer& renderer) {
     return renderer.transform().LocalToWorldMatrix();
 }
 
+// Mesa's software drivers rasterize on their own threads, but only what a flush hands them.
+bool IsSoftwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string renderer = name;
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
+
+// Small enough that the rasterizer starts early, large enough that a flush's fixed cost (a
+// walk over every tile) stays small.
+constexpr int kTrianglesPerKick = 1500;
+
 }  // namespace
 
 int GlRenderer::Program::U(const char* name) {
@@ -123,7 +136,7 @@ std::uint64_t GlRenderer::NextGeneration() {
     return ++last;
 }
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : kicksRasterizer_(IsSoftwareRasterizer()) {
     // The lit programs are made when a model first draws: the loading scene draws none.
     sprite_ = Build(shaders::kSpriteVertex, shaders::kSpriteFragment);
     white_ = std::make_unique<Texture>(1, 1);
@@ -230,8 +243,24 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
             DrawScene(*camera, viewport, lists);
         }
     }
+    // The scene rasterizes while the interface is submitted.
+    KickRasterizer();
     DrawOverlay(viewport, overlay);
     glBindVertexArray(0);
+    trianglesUnflushed_ = 0;  // the swap flushes the rest
+}
+
+void GlRenderer::Submitted(int triangles) {
+    trianglesUnflushed_ += triangles;
+    static const int every = std::getenv("QF_X_KICK") ? std::atoi(std::getenv("QF_X_KICK")) : kTrianglesPerKick;
+    if (trianglesUnflushed_ >= every) KickRasterizer();
+}
+
+void GlRenderer::KickRasterizer() {
+    static const bool off = std::getenv("QF_X_NOKICK");
+    if (off || !kicksRasterizer_ || trianglesUnflushed_ == 0) return;
+    glFlush();
+    trianglesUnflushed_ = 0;
 }
 
 void GlRenderer::BindTexture(const Texture* texture, const Texture* fallback) {
@@ -390,6 +419,11 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     for (glm::vec4& plane : frustum_) plane /= glm::length(glm::vec3(plane));
     cameraPosition_ = camera.transform().Position();
     cameraForward_ = camera.transform().Forward();
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    tanHalfFov_ = glm::vec2(tanHalf * aspect, tanHalf);
+    litViewport_ = glm::vec4(static_cast<float>(vp.x), static_cast<float>(vp.y),
+                             2.0f / static_cast<float>(std::max(vp.width, 1)),
+                             2.0f / static_cast<float>(std::max(vp.height, 1)));
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -433,6 +467,8 @@ GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit) {
     glUniform3f(p.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
     glUniform3f(p.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
+    glUniform4f(p.U("uViewport"), litViewport_.x, litViewport_.y, litViewport_.z, litViewport_.w);
+    glUniform2f(p.U("uTanHalfFov"), tanHalfFov_.x, tanHalfFov_.y);
     glUniform3f(p.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     // Fog by depth along the view, which is linear across a triangle, unlike the distance.
     const float range = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
@@ -471,6 +507,7 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+    Submitted(g.indexCount / 3);
     if (blended) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
@@ -496,6 +533,7 @@ void GlRenderer::FlushQuads(const Texture* texture) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices_.size()), GL_UNSIGNED_INT,
                    nullptr);
     ++drawCalls_;
+    Submitted(static_cast<int>(scratchIndices_.size() / 3));
     scratch_.clear();
     scratchIndices_.clear();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/Renderer.h"
@@ -92,6 +93,9 @@ class GlRenderer final : public Renderer {
     static void DeleteGpuMesh(const GpuMesh& mesh);
     static Program Build(const char* vertex, const char* fragment);
     PostPass& PostPassOnFirstUse();
+    // Counts triangles handed to GL and, under a software rasterizer, flushes every so many.
+    void Submitted(int triangles);
+    void KickRasterizer();
 
     // Tells this renderer's uploads from an earlier one's; never 0, the "not uploaded" mark.
     const std::uint64_t generation_ = NextGeneration();
@@ -119,9 +123,14 @@ class GlRenderer final : public Renderer {
     std::array<glm::vec4, 6> frustum_{};
     glm::vec3 cameraPosition_{0.0f};
     glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
+    glm::vec2 tanHalfFov_{1.0f};
+    glm::vec4 litViewport_{0.0f};  // corner in window pixels, then 2 / size
     std::vector<float> scratch_;
     std::vector<std::uint32_t> scratchIndices_;
     int drawCalls_ = 0;
+    // A software rasterizer draws nothing until a flush, then draws while we go on submitting.
+    const bool kicksRasterizer_;
+    int trianglesUnflushed_ = 0;
 };
 
 }  // namespace platform::render

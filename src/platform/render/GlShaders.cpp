@@ -13,7 +13,8 @@ std::string WithDefines(const char* source, const std::string& defines) {
 // TEXTURED (else the material's colour alone), LIT (else unlit) and FOG. The software rasterizer
 // runs every instruction of a fragment shader, taken branch or not, so what a variant does not
 // need is compiled out, and what is linear across a triangle (the sun's diffuse term on our flat
-// faces, the fog's depth) is worked out per vertex.
+// faces, the fog's depth) is worked out per vertex. It also sets up and interpolates every
+// varying of every triangle, so there are two, packed.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,23 +28,23 @@ uniform vec3 uAmbient;
 uniform vec3 uCamera;
 // The fog's amount as a plane in the world: 0 at the start depth, 1 at the end.
 uniform vec4 uFogPlane;
-out vec2 vUv;
-out vec3 vNormal;
-out vec3 vToCamera;
-out vec3 vLight;
-out float vFog;
+// uv, then the eye's offset along the face's normal
+out vec3 vUvFacing;
+// the light in rgb, the fog in a
+out vec4 vShade;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Texture rows are stored top first, while a mesh's v runs up from its bottom edge.
-    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vUvFacing = vec3(aUv.x, 1.0 - aUv.y, 0.0);
+    vShade = vec4(0.0);
 #ifdef LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vNormal = n;
-    vToCamera = uCamera - world.xyz;
-    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    // Linear across a flat face, so every fragment gets it exact.
+    vUvFacing.z = dot(n, uCamera - world.xyz);
+    vShade.rgb = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
 #endif
 #ifdef FOG
-    vFog = dot(uFogPlane.xyz, world.xyz) + uFogPlane.w;
+    vShade.a = dot(uFogPlane.xyz, world.xyz) + uFogPlane.w;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -51,30 +52,34 @@ void main() {
 
 const char* const kLitFragment = R"(#version 330 core
 precision mediump float;
-in vec2 vUv;
-in vec3 vNormal;
-in vec3 vToCamera;
-in vec3 vLight;
-in float vFog;
+in vec3 vUvFacing;
+in vec4 vShade;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uFogColor;
+// The viewport's corner in window pixels and 2 / its size; the view's half extents at depth 1.
+uniform vec4 uViewport;
+uniform vec2 uTanHalfFov;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = texture(uTexture, vUv).bgra * uColor;
+    vec4 base = texture(uTexture, vUvFacing.xy).bgra * uColor;
 #else
     vec4 base = uColor;
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT
-    // The rim follows the eye across a face, so it stays per fragment. Our faces are flat, so the
-    // normal is the same unit vector at every vertex of a triangle and needs no normalizing.
-    float edge = 1.0 - max(dot(vNormal, normalize(vToCamera)), 0.0);
-    rgb = rgb * vLight + vec3(edge * edge * edge * 0.25 * base.a);
+    // The rim follows the eye across a face, so it stays per fragment: the cosine between the
+    // face and the eye is the eye's offset along the normal over its distance, and the distance
+    // comes from where the fragment sits on screen and its depth (gl_FragCoord.w is 1 / depth).
+    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) * uViewport.zw - 1.0;
+    vec3 ray = vec3(ndc * uTanHalfFov, 1.0);
+    float facing = vUvFacing.z * gl_FragCoord.w * inversesqrt(dot(ray, ray));
+    float edge = 1.0 - max(facing, 0.0);
+    rgb = rgb * vShade.rgb + vec3(edge * edge * edge * 0.25 * base.a);
 #endif
 #ifdef FOG
-    rgb = mix(rgb, uFogColor * base.a, clamp(vFog, 0.0, 1.0));
+    rgb = mix(rgb, uFogColor * base.a, clamp(vShade.a, 0.0, 1.0));
 #endif
     fragColor = vec4(rgb, base.a);
 }

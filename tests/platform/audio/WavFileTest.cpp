@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/ToneClip.h"
 #include "support/HeadlessWorld.h"
 
@@ -175,6 +176,35 @@ TEST(WavFile, WritingReplacesTheFileWhole) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "tone");
     EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "tone.wav.part"));
+}
+
+// The file is checked when it loads; its samples are decoded only when a device needs them, and
+// the silent device never does.
+TEST(WavFile, ALoadedFileIsDecodedOnlyWhenItsSamplesAreFirstNeeded) {
+    qf::test::HeadlessWorld world;
+    const auto path = world.DataDir() / "stereo.wav";
+    const auto original = qf::test::ToneClip(0.25f, 11025, 2);
+    ASSERT_TRUE(platform::audio::WriteWavFile(path, *original));
+    auto clip = platform::audio::LoadWavFile(path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->Decoded());
+    EXPECT_EQ(clip->Frequency(), 11025);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->SampleFrames(), original->SampleFrames());
+    EXPECT_FLOAT_EQ(clip->Length(), original->Length());
+
+    platform::audio::NullAudioDevice silent;
+    const platform::audio::VoiceId voice = silent.CreateVoice();
+    silent.SetClip(voice, clip);
+    silent.Play(voice, 0.0f);
+    silent.Advance(0.1f);
+    EXPECT_TRUE(silent.IsPlaying(voice));
+    EXPECT_FALSE(clip->Decoded());
+
+    EXPECT_EQ(clip->Samples(), original->Samples());
+    EXPECT_TRUE(clip->Decoded());
+    // Decoded once: a second look gives the same samples.
+    EXPECT_EQ(&clip->Samples(), &clip->Samples());
 }
 
 }  // namespace
