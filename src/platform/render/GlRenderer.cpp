@@ -252,13 +252,11 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
 
 void GlRenderer::Submitted(int triangles) {
     trianglesUnflushed_ += triangles;
-    static const int every = std::getenv("QF_X_KICK") ? std::atoi(std::getenv("QF_X_KICK")) : kTrianglesPerKick;
-    if (trianglesUnflushed_ >= every) KickRasterizer();
+    if (trianglesUnflushed_ >= kTrianglesPerKick) KickRasterizer();
 }
 
 void GlRenderer::KickRasterizer() {
-    static const bool off = std::getenv("QF_X_NOKICK");
-    if (off || !kicksRasterizer_ || trianglesUnflushed_ == 0) return;
+    if (!kicksRasterizer_ || trianglesUnflushed_ == 0) return;
     glFlush();
     trianglesUnflushed_ = 0;
 }
@@ -419,11 +417,6 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     for (glm::vec4& plane : frustum_) plane /= glm::length(glm::vec3(plane));
     cameraPosition_ = camera.transform().Position();
     cameraForward_ = camera.transform().Forward();
-    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    tanHalfFov_ = glm::vec2(tanHalf * aspect, tanHalf);
-    litViewport_ = glm::vec4(static_cast<float>(vp.x), static_cast<float>(vp.y),
-                             2.0f / static_cast<float>(std::max(vp.width, 1)),
-                             2.0f / static_cast<float>(std::max(vp.height, 1)));
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -467,8 +460,6 @@ GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit) {
     glUniform3f(p.U("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
     glUniform3f(p.U("uCamera"), cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
-    glUniform4f(p.U("uViewport"), litViewport_.x, litViewport_.y, litViewport_.z, litViewport_.w);
-    glUniform2f(p.U("uTanHalfFov"), tanHalfFov_.x, tanHalfFov_.y);
     glUniform3f(p.U("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     // Fog by depth along the view, which is linear across a triangle, unlike the distance.
     const float range = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);

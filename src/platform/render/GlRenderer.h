@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
-#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/Renderer.h"
@@ -123,8 +122,6 @@ class GlRenderer final : public Renderer {
     std::array<glm::vec4, 6> frustum_{};
     glm::vec3 cameraPosition_{0.0f};
     glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};
-    glm::vec2 tanHalfFov_{1.0f};
-    glm::vec4 litViewport_{0.0f};  // corner in window pixels, then 2 / size
     std::vector<float> scratch_;
     std::vector<std::uint32_t> scratchIndices_;
     int drawCalls_ = 0;

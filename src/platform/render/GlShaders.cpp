@@ -14,7 +14,7 @@ std::string WithDefines(const char* source, const std::string& defines) {
 // runs every instruction of a fragment shader, taken branch or not, so what a variant does not
 // need is compiled out, and what is linear across a triangle (the sun's diffuse term on our flat
 // faces, the fog's depth) is worked out per vertex. It also sets up and interpolates every
-// varying of every triangle, so there are two, packed.
+// varying of every triangle, so they are few and packed.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,23 +28,25 @@ uniform vec3 uAmbient;
 uniform vec3 uCamera;
 // The fog's amount as a plane in the world: 0 at the start depth, 1 at the end.
 uniform vec4 uFogPlane;
-// uv, then the eye's offset along the face's normal
-out vec3 vUvFacing;
-// the light in rgb, the fog in a
-out vec4 vShade;
+// uv, the eye's offset along the face's normal, the fog
+out vec4 vUvFacingFog;
+out vec3 vToCamera;
+out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Texture rows are stored top first, while a mesh's v runs up from its bottom edge.
-    vUvFacing = vec3(aUv.x, 1.0 - aUv.y, 0.0);
-    vShade = vec4(0.0);
+    vUvFacingFog = vec4(aUv.x, 1.0 - aUv.y, 0.0, 0.0);
+    vToCamera = vec3(0.0);
+    vLight = vec3(0.0);
 #ifdef LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
+    vToCamera = uCamera - world.xyz;
     // Linear across a flat face, so every fragment gets it exact.
-    vUvFacing.z = dot(n, uCamera - world.xyz);
-    vShade.rgb = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vUvFacingFog.z = dot(n, vToCamera);
+    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
 #endif
 #ifdef FOG
-    vShade.a = dot(uFogPlane.xyz, world.xyz) + uFogPlane.w;
+    vUvFacingFog.w = dot(uFogPlane.xyz, world.xyz) + uFogPlane.w;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -52,34 +54,29 @@ void main() {
 
 const char* const kLitFragment = R"(#version 330 core
 precision mediump float;
-in vec3 vUvFacing;
-in vec4 vShade;
+in vec4 vUvFacingFog;
+in vec3 vToCamera;
+in vec3 vLight;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uFogColor;
-// The viewport's corner in window pixels and 2 / its size; the view's half extents at depth 1.
-uniform vec4 uViewport;
-uniform vec2 uTanHalfFov;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = texture(uTexture, vUvFacing.xy).bgra * uColor;
+    vec4 base = texture(uTexture, vUvFacingFog.xy).bgra * uColor;
 #else
     vec4 base = uColor;
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT
     // The rim follows the eye across a face, so it stays per fragment: the cosine between the
-    // face and the eye is the eye's offset along the normal over its distance, and the distance
-    // comes from where the fragment sits on screen and its depth (gl_FragCoord.w is 1 / depth).
-    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) * uViewport.zw - 1.0;
-    vec3 ray = vec3(ndc * uTanHalfFov, 1.0);
-    float facing = vUvFacing.z * gl_FragCoord.w * inversesqrt(dot(ray, ray));
+    // face and the eye is the eye's offset along the normal over its distance.
+    float facing = vUvFacingFog.z * inversesqrt(dot(vToCamera, vToCamera));
     float edge = 1.0 - max(facing, 0.0);
-    rgb = rgb * vShade.rgb + vec3(edge * edge * edge * 0.25 * base.a);
+    rgb = rgb * vLight + vec3(edge * edge * edge * 0.25 * base.a);
 #endif
 #ifdef FOG
-    rgb = mix(rgb, uFogColor * base.a, clamp(vShade.a, 0.0, 1.0));
+    rgb = mix(rgb, uFogColor * base.a, clamp(vUvFacingFog.w, 0.0, 1.0));
 #endif
     fragColor = vec4(rgb, base.a);
 }
