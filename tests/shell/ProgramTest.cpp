@@ -1,10 +1,6 @@
 // Runs the real program the way a player or a script would.
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,22 +10,15 @@
 #include <vector>
 
 #include "platform/app/Screenshot.h"
+#include "support/ProgramRunner.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
+using qf::test::ProgramRun;
 
+// Its output holds stdout and stderr; `env` sets the sound driver where a test needs one.
 ProgramRun Program(const std::string& args, const std::string& env = "") {
-    const std::string command = env + " " + QF_PROGRAM_PATH + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return qf::test::RunCommand(env + " " + QF_PROGRAM_PATH + " " + args + " 2>&1");
 }
 
 std::string TempDir() {

@@ -18,15 +18,19 @@ struct ProgramRun {
     std::string output;  // what the command line sends to its standard output
 };
 
-// `arguments` may say where the program's standard error goes ("2>&1", "2>/dev/null").
-inline ProgramRun RunProgram(const std::string& program, const std::string& arguments) {
-    const std::string command = "ALSOFT_DRIVERS=null " + program + " " + arguments;
+// A whole shell command line, as it stands.
+inline ProgramRun RunCommand(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// `arguments` may say where the program's standard error goes ("2>&1", "2>/dev/null").
+inline ProgramRun RunProgram(const std::string& program, const std::string& arguments) {
+    return RunCommand("ALSOFT_DRIVERS=null " + program + " " + arguments);
 }
 
 class ProgramFolderTest : public ::testing::Test {
