@@ -87,6 +87,8 @@ struct MainRun {
 
     void Frame(platform::render::Renderer& renderer, const platform::render::Viewport& viewport) {
         clock += kFrame;
+        // As the game's loop does: the viewport fills the benchmarks' drawables.
+        renderer.BeginFrame(viewport, viewport);
         engine.Step(kFrame);
         overlay.Clear();
         platform::ui::UiSystem::Instance().BuildDrawList(overlay);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -67,6 +68,12 @@ class GlContext {
         std::uint8_t p[4] = {};
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
         return {p[0], p[1], p[2]};
+    }
+    // The whole frame just drawn, RGBA rows from the bottom.
+    std::vector<std::uint8_t> Frame() const {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_ * height_) * 4);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -391,5 +391,62 @@ INSTANTIATE_TEST_SUITE_P(
                       RimCase{"MiddleOfAnOffsetViewport", {32, 8, 32, 48}, 48}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A frame begun before the step (its clear handed to the rasterizer early) shows what the same
+// frame drawn in one go shows, whatever the step did after the clear. The frame before it had the
+// panel nearer, so a depth buffer left from it would hide the panel.
+struct BegunFrameCase {
+    const char* name;
+    platform::render::Viewport viewport;  // in the 64 x 64 drawable
+    void (*step)(platform::render::Camera& camera);
+    bool panelShows;
+};
+void PrintTo(const BegunFrameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GlRendererBegunFrameTest : public GlRendererTest,
+                                 public ::testing::WithParamInterface<BegunFrameCase> {};
+
+TEST_P(GlRendererBegunFrameTest, ShowsTheFrameDrawnInOneGo) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    const BegunFrameCase& c = GetParam();
+    renderer->mesh = Panel(-1, 1, -1, 1);
+    gpu->RenderFrame(c.viewport, overlay);
+
+    gpu->BeginFrame({0, 0, kSize, kSize}, c.viewport);
+    renderer->transform().SetPosition({0, 0, 3});
+    c.step(*camera);
+    gpu->RenderFrame(c.viewport, overlay);
+    const std::vector<std::uint8_t> begun = gl.Frame();
+
+    gpu->RenderFrame(c.viewport, overlay);
+    EXPECT_EQ(begun, gl.Frame());
+    if (c.panelShows) {
+        EXPECT_TRUE(Is(gl.At(c.viewport.x + c.viewport.width / 2, kSize / 2), kPanel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BegunFrame, GlRendererBegunFrameTest,
+    ::testing::Values(
+        BegunFrameCase{
+            "NothingChanged", {0, 0, kSize, kSize}, [](platform::render::Camera&) {}, true},
+        BegunFrameCase{"TheBackgroundChanged",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera& camera) {
+                           camera.backgroundColor = platform::Color{0.9f, 0.8f, 0.1f, 1.0f};
+                       },
+                       true},
+        BegunFrameCase{"TheCameraWentOff",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera& camera) { camera.SetEnabled(false); },
+                       false},
+        BegunFrameCase{
+            "ANarrowerViewport", {16, 0, 32, kSize}, [](platform::render::Camera&) {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qf::test

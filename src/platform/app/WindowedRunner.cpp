@@ -235,6 +235,8 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
         last = now;
         dt = screenshotRun ? kScreenshotStep
                            : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
+        renderer->BeginFrame({0, 0, geometry.drawableWidth, geometry.drawableHeight},
+                             geometry.viewport);
         engine.Step(dt);
         const bool typing = input::Input::TextEntryWanted() || ImGui::GetIO().WantTextInput;
         if (typing != static_cast<bool>(SDL_IsTextInputActive())) {

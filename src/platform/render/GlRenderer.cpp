@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -216,14 +217,42 @@ void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
     for (const auto& child : object.Children()) Collect(*child, overlay, lists);
 }
 
-void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) {
-    drawCalls_ = 0;
+namespace {
+bool SameViewport(const Viewport& a, const Viewport& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+void ClearAll(const Color& colour) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(colour.r, colour.g, colour.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+}  // namespace
 
+// Clearing a full drawable costs llvmpipe about a millisecond on its own, whatever the colour:
+// handed to its threads before the step, it is done by the time the scene is submitted. The step
+// may still change the camera; the frame then clears again.
+void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) {
+    const Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
+    early_ = {};
+    early_.done = true;
+    early_.viewport = viewport;
+    early_.inBackground = camera && !camera->postMaterial &&
+                          SameViewport(viewport, {0, 0, drawable.width, drawable.height});
+    early_.colour = early_.inBackground ? camera->backgroundColor : Color::Black();
+    ClearAll(early_.colour);
+    if (kicksRasterizer_) glFlush();
+}
+
+void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) {
+    drawCalls_ = 0;
+    const EarlyClear early = std::exchange(early_, {});
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
+    const bool sceneCleared = early.inBackground && camera && !camera->postMaterial &&
+                              SameViewport(early.viewport, viewport) &&
+                              early.colour == camera->backgroundColor;
+    if (!early.done || (early.inBackground && !sceneCleared)) ClearAll(Color::Black());
+
     if (camera) {
         // Kept from frame to frame, so collecting the scene allocates nothing once warm.
         SceneLists& lists = lists_;
@@ -236,11 +265,11 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
             Collect(*root, overlay, lists);
         if (camera->postMaterial) {
             PostPassOnFirstUse().Begin(viewport.width, viewport.height);
-            DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists);
+            DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists, false);
             postPass_->Finish(*camera->postMaterial, viewport);
             ++drawCalls_;
         } else {
-            DrawScene(*camera, viewport, lists);
+            DrawScene(*camera, viewport, lists, sceneCleared);
         }
     }
     // The scene rasterizes while the interface is submitted.
@@ -352,14 +381,17 @@ void GlRenderer::DeleteGpuMesh(const GpuMesh& m) {
     glDeleteBuffers(1, &m.ebo);
 }
 
-void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists& lists) {
+void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists& lists,
+                           bool cleared) {
     glViewport(vp.x, vp.y, vp.width, vp.height);
-    glScissor(vp.x, vp.y, vp.width, vp.height);
-    glEnable(GL_SCISSOR_TEST);
-    const Color bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    if (!cleared) {
+        glScissor(vp.x, vp.y, vp.width, vp.height);
+        glEnable(GL_SCISSOR_TEST);
+        const Color bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     UseLit(camera, vp);
     DrawModels(lists.meshes);
     glDisable(GL_CULL_FACE);

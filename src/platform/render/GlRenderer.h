@@ -11,6 +11,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/Color.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -34,6 +35,8 @@ class GlRenderer final : public Renderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    // Clears the frame, so that a software rasterizer clears while the game steps.
+    void BeginFrame(const Viewport& drawable, const Viewport& viewport) override;
     void RenderFrame(const Viewport& viewport, const DrawList& overlay) override;
     // Draw calls of the last frame.
     int DrawCalls() const { return drawCalls_; }
@@ -63,7 +66,9 @@ class GlRenderer final : public Renderer {
     void DrawModels(const std::vector<MeshRenderer*>& meshes);
     // Whether any of the model may show through the lit pass's camera.
     bool InView(const MeshRenderer& renderer) const;
-    void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists);
+    // `cleared`: the viewport already holds the camera's background and a cleared depth.
+    void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists,
+                   bool cleared);
     // The lit program with the scene's light, ambient and fog, seen through `camera`.
     void UseLit(const Camera& camera, const Viewport& viewport);
     void DrawWithMaterials(const MeshRenderer& renderer);
@@ -128,6 +133,15 @@ class GlRenderer final : public Renderer {
     // A software rasterizer draws nothing until a flush, then draws while we go on submitting.
     const bool kicksRasterizer_;
     int trianglesUnflushed_ = 0;
+    // What BeginFrame cleared the whole drawable to: the main camera's background when its scene
+    // would fill the drawable, black otherwise (the bars around a smaller viewport).
+    struct EarlyClear {
+        bool done = false;
+        bool inBackground = false;
+        Color colour;
+        Viewport viewport;
+    };
+    EarlyClear early_;
 };
 
 }  // namespace platform::render

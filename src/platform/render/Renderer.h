@@ -14,6 +14,9 @@ struct Viewport {
 class Renderer {
   public:
     virtual ~Renderer() = default;
+    // Called before the frame's step, with the whole drawable and the game's viewport in it: a
+    // renderer may start the part of the frame that does not depend on the step.
+    virtual void BeginFrame(const Viewport& /*drawable*/, const Viewport& /*viewport*/) {}
     virtual void RenderFrame(const Viewport& viewport, const DrawList& overlay) = 0;
 };
 
