@@ -399,6 +399,7 @@ struct BegunFrameCase {
     platform::render::Viewport viewport;  // in the 64 x 64 drawable
     void (*step)(platform::render::Camera& camera);
     bool panelShows;
+    bool postPass = false;  // the camera has a post material from the start
 };
 void PrintTo(const BegunFrameCase& c, std::ostream* out) {
     *out << c.name;
@@ -413,6 +414,7 @@ TEST_P(GlRendererBegunFrameTest, ShowsTheFrameDrawnInOneGo) {
         return RerunUnderXvfb();
     }
     const BegunFrameCase& c = GetParam();
+    if (c.postPass) camera->postMaterial = std::make_shared<platform::render::Material>();
     renderer->mesh = Panel(-1, 1, -1, 1);
     gpu->RenderFrame(c.viewport, overlay);
 
@@ -445,7 +447,35 @@ INSTANTIATE_TEST_SUITE_P(
                        [](platform::render::Camera& camera) { camera.SetEnabled(false); },
                        false},
         BegunFrameCase{
-            "ANarrowerViewport", {16, 0, 32, kSize}, [](platform::render::Camera&) {}, true}),
+            "ANarrowerViewport", {16, 0, 32, kSize}, [](platform::render::Camera&) {}, true},
+        BegunFrameCase{"APostPassCameraNothingChanged",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera&) {},
+                       true,
+                       true},
+        BegunFrameCase{"APostPassCameraTheBackgroundChanged",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera& camera) {
+                           camera.backgroundColor = platform::Color{0.9f, 0.8f, 0.1f, 1.0f};
+                       },
+                       true,
+                       true},
+        BegunFrameCase{"ThePostPassEnded",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera& camera) { camera.postMaterial = nullptr; },
+                       true,
+                       true},
+        BegunFrameCase{"APostPassBegan",
+                       {0, 0, kSize, kSize},
+                       [](platform::render::Camera& camera) {
+                           camera.postMaterial = std::make_shared<platform::render::Material>();
+                       },
+                       true},
+        BegunFrameCase{"APostPassCameraInANarrowerViewport",
+                       {16, 0, 32, kSize},
+                       [](platform::render::Camera&) {},
+                       true,
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

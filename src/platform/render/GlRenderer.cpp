@@ -234,13 +234,25 @@ void ClearAll(const Color& colour) {
 // may still change the camera; the frame then clears again.
 void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) {
     const Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
+    const bool fills = SameViewport(viewport, {0, 0, drawable.width, drawable.height});
     early_ = {};
     early_.done = true;
     early_.viewport = viewport;
-    early_.inBackground = camera && !camera->postMaterial &&
-                          SameViewport(viewport, {0, 0, drawable.width, drawable.height});
-    early_.colour = early_.inBackground ? camera->backgroundColor : Color::Black();
-    ClearAll(early_.colour);
+    if (camera && fills && !camera->postMaterial) {
+        early_.scene = EarlyTarget::Drawable;
+        early_.colour = camera->backgroundColor;
+        ClearAll(early_.colour);
+    } else if (camera && fills) {
+        early_.scene = EarlyTarget::PostPass;
+        early_.colour = camera->backgroundColor;
+        glDisable(GL_SCISSOR_TEST);
+        PostPassOnFirstUse().Begin(viewport.width, viewport.height);
+        glClearColor(early_.colour.r, early_.colour.g, early_.colour.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        ClearAll(Color::Black());
+    }
     if (kicksRasterizer_) glFlush();
 }
 
@@ -248,10 +260,17 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
     drawCalls_ = 0;
     const EarlyClear early = std::exchange(early_, {});
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
-    const bool sceneCleared = early.inBackground && camera && !camera->postMaterial &&
-                              SameViewport(early.viewport, viewport) &&
-                              early.colour == camera->backgroundColor;
-    if (!early.done || (early.inBackground && !sceneCleared)) ClearAll(Color::Black());
+    const bool post = camera && camera->postMaterial;
+    const bool sameScene = camera && SameViewport(early.viewport, viewport) &&
+                           early.colour == camera->backgroundColor;
+    const bool sceneCleared =
+        sameScene && early.scene == (post ? EarlyTarget::PostPass : EarlyTarget::Drawable);
+    // The post pass writes every pixel of its viewport, which filled the drawable.
+    const bool postCovers = post && SameViewport(early.viewport, viewport);
+    if (!early.done || (early.scene == EarlyTarget::Drawable && !sceneCleared) ||
+        (early.scene == EarlyTarget::PostPass && !postCovers)) {
+        ClearAll(Color::Black());
+    }
 
     if (camera) {
         // Kept from frame to frame, so collecting the scene allocates nothing once warm.
@@ -265,7 +284,8 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
             Collect(*root, overlay, lists);
         if (camera->postMaterial) {
             PostPassOnFirstUse().Begin(viewport.width, viewport.height);
-            DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists, false);
+            DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists,
+                      sceneCleared);
             postPass_->Finish(*camera->postMaterial, viewport);
             ++drawCalls_;
         } else {

@@ -133,11 +133,13 @@ class GlRenderer final : public Renderer {
     // A software rasterizer draws nothing until a flush, then draws while we go on submitting.
     const bool kicksRasterizer_;
     int trianglesUnflushed_ = 0;
-    // What BeginFrame cleared the whole drawable to: the main camera's background when its scene
-    // would fill the drawable, black otherwise (the bars around a smaller viewport).
+    // What BeginFrame cleared. When the main camera's scene fills the drawable: the target it
+    // draws into (the drawable, or the post pass's frame, which then covers the drawable whole),
+    // in its background. Otherwise the drawable in black, for the bars around the viewport.
+    enum class EarlyTarget { None, Drawable, PostPass };
     struct EarlyClear {
         bool done = false;
-        bool inBackground = false;
+        EarlyTarget scene = EarlyTarget::None;
         Color colour;
         Viewport viewport;
     };
