@@ -90,9 +90,10 @@ struct MainRun {
         // As the game's loop does: the viewport fills the benchmarks' drawables.
         renderer.BeginFrame(viewport, viewport);
         engine.Step(kFrame);
+        renderer.RenderScene(viewport);
         overlay.Clear();
         platform::ui::UiSystem::Instance().BuildDrawList(overlay);
-        renderer.RenderFrame(viewport, overlay);
+        renderer.RenderOverlay(viewport, overlay);
     }
 
   private:

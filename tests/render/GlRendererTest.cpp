@@ -20,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OverlayRoot.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "support/HeadlessWorld.h"
@@ -88,6 +89,20 @@ class GlRendererTest : public ::testing::Test {
         r->SetSharedMaterial(material);
         r->mesh = std::move(mesh);
         return r;
+    }
+    // Under the UI's root, as a model in a canvas is: the overlay's to draw, never the scene's.
+    static MeshRenderer* AddUiRenderer(const char* name, MeshPtr mesh, std::uint32_t rgb) {
+        MeshRenderer* r = AddRenderer(name, std::move(mesh), rgb);
+        r->transform().SetParent(&UiRoot()->transform());
+        return r;
+    }
+    static platform::GameObject* UiRoot() {
+        platform::GameObject* root = platform::GameObject::Find("UI");
+        if (!root) {
+            root = platform::GameObject::Create("UI");
+            root->AddComponent<platform::render::OverlayRoot>();
+        }
+        return root;
     }
     static void AddRect(platform::render::DrawList& list, glm::vec4 rect, std::uint32_t rgb) {
         list.AddRect(nullptr, rect, {0, 0, 1, 1}, Hex(rgb));
@@ -178,8 +193,8 @@ TEST_F(GlRendererTest, AModelInTheOverlayDrawsInItsPlaceWithItsOwnDepth) {
     // The scene's own panel stands a unit from the camera: its depth must not hide the model.
     renderer->mesh = Panel(-4, 4, -4, 4, -4);
     // The model: its near half (left) and its far half (bottom), listed far last.
-    MeshRenderer* nearPart = AddRenderer("Near", Panel(-4, 0), kNear);
-    MeshRenderer* farPart = AddRenderer("Far", Panel(-4, 4, -4, 0, 1), kFar);
+    MeshRenderer* nearPart = AddUiRenderer("Near", Panel(-4, 0), kNear);
+    MeshRenderer* farPart = AddUiRenderer("Far", Panel(-4, 4, -4, 0, 1), kFar);
     AddRect(overlay, {0, 0, kSize, kSize}, kUnder);
     overlay.AddMesh(*nearPart, *camera);
     overlay.AddMesh(*farPart, *camera);
@@ -204,6 +219,28 @@ TEST_F(GlRendererTest, AModelInTheOverlayDrawsInItsPlaceWithItsOwnDepth) {
     }
 }
 
+// A model under the UI's root draws only where the UI lists it: left out of the list (in a faded
+// panel, say) it does not show, and listed it shows once, in the UI's order, over the 2-D below.
+TEST_F(GlRendererTest, AModelUnderTheUiRootIsNeverDrawnByTheScene) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    constexpr std::uint32_t kUnder = 0x20a040;
+    renderer->mesh = Panel(-4, 0);
+    renderer->transform().SetParent(&UiRoot()->transform());
+    Draw();
+    EXPECT_TRUE(Is(Left(), kBackground)) << "not listed, not drawn";
+
+    AddRect(overlay, {0, 0, kSize, kSize}, kUnder);
+    Draw();
+    EXPECT_TRUE(Is(Left(), kUnder)) << "the scene did not draw it under the 2-D";
+    overlay.AddMesh(*renderer, *camera);
+    Draw();
+    EXPECT_TRUE(Is(Left(), kPanel));
+    EXPECT_TRUE(Is(Right(), kUnder));
+}
+
 TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
     if (!InGlChild()) {
         if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
@@ -219,6 +256,7 @@ TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {
     Draw();
     const Pixel inScene = gl.At(kSize / 2, kSize / 2);
     ASSERT_FALSE(Is(inScene, kBackground));
+    renderer->transform().SetParent(&UiRoot()->transform());
     overlay.AddMesh(*renderer, *camera);
     Draw();
     const Pixel inOverlay = gl.At(kSize / 2, kSize / 2);

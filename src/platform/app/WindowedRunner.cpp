@@ -243,9 +243,10 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
 
+        renderer->RenderScene(geometry.viewport);
         overlay.Clear();
         ui::UiSystem::Instance().BuildDrawList(overlay);
-        renderer->RenderFrame(geometry.viewport, overlay);
+        renderer->RenderOverlay(geometry.viewport, overlay);
         DrawGui(geometry);
 
         const double gameSeconds = engine.Time().unscaledTime;

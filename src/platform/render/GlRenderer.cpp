@@ -19,6 +19,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OverlayRoot.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostPass.h"
 #include "platform/render/SpriteMath.h"
@@ -199,14 +200,15 @@ GlRenderer::~GlRenderer() {
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
 }
 
-void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
-                         SceneLists& lists) const {
+void GlRenderer::Collect(const GameObject& object, SceneLists& lists) const {
     if (!object.ActiveInHierarchy()) return;
+    // The UI's, models in it included: they draw in its order or not at all.
+    for (const auto& c : object.Components()) {
+        if (dynamic_cast<const OverlayRoot*>(c.get())) return;
+    }
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
-            // Models in the UI draw in its order, not twice.
-            if (overlay.DrawsMesh(*m)) continue;
             m->WillDraw();
             lists.meshes.push_back(m);
         } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
@@ -214,7 +216,7 @@ void GlRenderer::Collect(const GameObject& object, const DrawList& overlay,
         else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
             lists.particles.push_back(p);
     }
-    for (const auto& child : object.Children()) Collect(*child, overlay, lists);
+    for (const auto& child : object.Children()) Collect(*child, lists);
 }
 
 namespace {
@@ -256,7 +258,7 @@ void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) 
     if (kicksRasterizer_) glFlush();
 }
 
-void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) {
+void GlRenderer::RenderScene(const Viewport& viewport) {
     drawCalls_ = 0;
     const EarlyClear early = std::exchange(early_, {});
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
@@ -279,9 +281,9 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
         lists.sprites.clear();
         lists.particles.clear();
         for (const auto& root : Engine::Current().ActiveScene().RootObjects())
-            Collect(*root, overlay, lists);
+            Collect(*root, lists);
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
-            Collect(*root, overlay, lists);
+            Collect(*root, lists);
         if (camera->postMaterial) {
             PostPassOnFirstUse().Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists,
@@ -292,8 +294,11 @@ void GlRenderer::RenderFrame(const Viewport& viewport, const DrawList& overlay) 
             DrawScene(*camera, viewport, lists, sceneCleared);
         }
     }
-    // The scene rasterizes while the interface is submitted.
+    // The scene rasterizes while the UI is listed and submitted.
     KickRasterizer();
+}
+
+void GlRenderer::RenderOverlay(const Viewport& viewport, const DrawList& overlay) {
     DrawOverlay(viewport, overlay);
     glBindVertexArray(0);
     trianglesUnflushed_ = 0;  // the swap flushes the rest

@@ -37,7 +37,8 @@ class GlRenderer final : public Renderer {
 
     // Clears the frame, so that a software rasterizer clears while the game steps.
     void BeginFrame(const Viewport& drawable, const Viewport& viewport) override;
-    void RenderFrame(const Viewport& viewport, const DrawList& overlay) override;
+    void RenderScene(const Viewport& viewport) override;
+    void RenderOverlay(const Viewport& viewport, const DrawList& overlay) override;
     // Draw calls of the last frame.
     int DrawCalls() const { return drawCalls_; }
     // Meshes whose buffers this renderer holds, and how often it filled mesh buffers in all.
@@ -61,7 +62,7 @@ class GlRenderer final : public Renderer {
         std::vector<ParticleSystem*> particles;
     };
 
-    void Collect(const GameObject& object, const DrawList& overlay, SceneLists& lists) const;
+    void Collect(const GameObject& object, SceneLists& lists) const;
     // Draws the scene's models; see the definition for the order.
     void DrawModels(const std::vector<MeshRenderer*>& meshes);
     // Whether any of the model may show through the lit pass's camera.

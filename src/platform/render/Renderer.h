@@ -17,12 +17,21 @@ class Renderer {
     // Called before the frame's step, with the whole drawable and the game's viewport in it: a
     // renderer may start the part of the frame that does not depend on the step.
     virtual void BeginFrame(const Viewport& /*drawable*/, const Viewport& /*viewport*/) {}
-    virtual void RenderFrame(const Viewport& viewport, const DrawList& overlay) = 0;
+    // The loaded scenes through the main camera, all but what lies under an `OverlayRoot`.
+    virtual void RenderScene(const Viewport& viewport) = 0;
+    // The 2-D draw list over the scene. Between the two a software rasterizer may already be
+    // drawing the scene, so the game builds its UI's list there.
+    virtual void RenderOverlay(const Viewport& viewport, const DrawList& overlay) = 0;
+    void RenderFrame(const Viewport& viewport, const DrawList& overlay) {
+        RenderScene(viewport);
+        RenderOverlay(viewport, overlay);
+    }
 };
 
 class NullRenderer final : public Renderer {
   public:
-    void RenderFrame(const Viewport&, const DrawList&) override {}
+    void RenderScene(const Viewport&) override {}
+    void RenderOverlay(const Viewport&, const DrawList&) override {}
 };
 
 }  // namespace platform::render

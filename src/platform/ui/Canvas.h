@@ -3,11 +3,12 @@
 // default) scaled to the screen by width, height or a blend of both; canvases draw in order of
 // their sort order, later ones on top. A nested canvas draws with its parent unless it
 // overrides the sorting. 3-D models (mesh renderers) under a canvas draw in its order, lit as
-// in the scene and seen through its view camera; a camera canvas puts its rectangles' world
+// in the scene and seen through its view camera, and never in the scene pass; a camera canvas puts its rectangles' world
 // positions `planeDistance` in front of that camera, so a model moved there stands on them.
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/OverlayRoot.h"
 
 namespace platform::render {
 class Camera;
@@ -15,7 +16,7 @@ class Camera;
 
 namespace platform::ui {
 
-class Canvas : public Component {
+class Canvas : public render::OverlayRoot {
   public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 

@@ -1,0 +1,14 @@
+#pragma once
+// Marks its object's subtree as the 2-D pass's (the UI's canvases derive from it): the scene pass
+// leaves the whole subtree out, models included, whether the 2-D pass shows them or not. So the
+// scene can be drawn before the UI lists what it shows.
+#include "platform/core/Component.h"
+
+namespace platform::render {
+
+class OverlayRoot : public Component {
+  public:
+    QF_COMPONENT_CLONE(OverlayRoot)
+};
+
+}  // namespace platform::render
