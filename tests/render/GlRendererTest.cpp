@@ -22,6 +22,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OverlayRoot.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "support/HeadlessWorld.h"
 
@@ -239,6 +241,25 @@ TEST_F(GlRendererTest, AModelUnderTheUiRootIsNeverDrawnByTheScene) {
     Draw();
     EXPECT_TRUE(Is(Left(), kPanel));
     EXPECT_TRUE(Is(Right(), kUnder));
+}
+
+// Only models are the UI's: a sprite under the UI's root still draws in the scene.
+TEST_F(GlRendererTest, ASpriteUnderTheUiRootDrawsInTheScene) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    auto texture = std::make_shared<platform::render::Texture>(4, 4);
+    std::fill(texture->Pixels(), texture->Pixels() + 16, 0xffff3020u);  // kPanel, opaque
+    auto sprite = std::make_shared<platform::render::Sprite>("Square");
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 4, 4};
+    sprite->pixelsPerUnit = 1;  // 4 units across, wider than the view at the camera's distance
+    platform::GameObject* holder = platform::GameObject::Create("Badge");
+    holder->transform().SetParent(&UiRoot()->transform());
+    holder->AddComponent<platform::render::SpriteRenderer>()->sprite = sprite;
+    Draw();
+    EXPECT_TRUE(Is(gl.At(kSize / 2, kSize / 2), kPanel));
 }
 
 TEST_F(GlRendererTest, AModelInTheOverlayIsLitAsInTheScene) {

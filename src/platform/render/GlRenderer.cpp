@@ -200,15 +200,16 @@ GlRenderer::~GlRenderer() {
     if (dot_->gpuHandle) glDeleteTextures(1, &dot_->gpuHandle), dot_->gpuHandle = 0;
 }
 
-void GlRenderer::Collect(const GameObject& object, SceneLists& lists) const {
+void GlRenderer::Collect(const GameObject& object, SceneLists& lists, bool inUi) const {
     if (!object.ActiveInHierarchy()) return;
-    // The UI's, models in it included: they draw in its order or not at all.
     for (const auto& c : object.Components()) {
-        if (dynamic_cast<const OverlayRoot*>(c.get())) return;
+        if (dynamic_cast<const OverlayRoot*>(c.get())) inUi = true;
     }
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+            // The UI's models draw in its order or not at all.
+            if (inUi) continue;
             m->WillDraw();
             lists.meshes.push_back(m);
         } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
@@ -216,7 +217,7 @@ void GlRenderer::Collect(const GameObject& object, SceneLists& lists) const {
         else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
             lists.particles.push_back(p);
     }
-    for (const auto& child : object.Children()) Collect(*child, lists);
+    for (const auto& child : object.Children()) Collect(*child, lists, inUi);
 }
 
 namespace {
@@ -281,9 +282,9 @@ void GlRenderer::RenderScene(const Viewport& viewport) {
         lists.sprites.clear();
         lists.particles.clear();
         for (const auto& root : Engine::Current().ActiveScene().RootObjects())
-            Collect(*root, lists);
+            Collect(*root, lists, false);
         for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
-            Collect(*root, lists);
+            Collect(*root, lists, false);
         if (camera->postMaterial) {
             PostPassOnFirstUse().Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists,

@@ -62,7 +62,8 @@ class GlRenderer final : public Renderer {
         std::vector<ParticleSystem*> particles;
     };
 
-    void Collect(const GameObject& object, SceneLists& lists) const;
+    // `inUi`: under an OverlayRoot, whose models are the 2-D pass's.
+    void Collect(const GameObject& object, SceneLists& lists, bool inUi) const;
     // Draws the scene's models; see the definition for the order.
     void DrawModels(const std::vector<MeshRenderer*>& meshes);
     // Whether any of the model may show through the lit pass's camera.

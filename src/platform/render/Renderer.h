@@ -17,7 +17,7 @@ class Renderer {
     // Called before the frame's step, with the whole drawable and the game's viewport in it: a
     // renderer may start the part of the frame that does not depend on the step.
     virtual void BeginFrame(const Viewport& /*drawable*/, const Viewport& /*viewport*/) {}
-    // The loaded scenes through the main camera, all but what lies under an `OverlayRoot`.
+    // The loaded scenes through the main camera, all but the models under an `OverlayRoot`.
     virtual void RenderScene(const Viewport& viewport) = 0;
     // The 2-D draw list over the scene. Between the two a software rasterizer may already be
     // drawing the scene, so the game builds its UI's list there.
