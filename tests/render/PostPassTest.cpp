@@ -88,9 +88,7 @@ class GlitchScene : public testing::Test {
 
     Frame Draw() {
         gpu->RenderFrame({0, 0, kSize, kSize}, overlay);
-        Frame pixels(static_cast<std::size_t>(kSize * kSize * 4));
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return gl.Frame();
     }
     static int Differing(const Frame& a, const Frame& b) {
         int n = 0;

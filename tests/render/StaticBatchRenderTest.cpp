@@ -40,9 +40,7 @@ class StaticBatchRender : public testing::TestWithParam<ArenaCase> {
   protected:
     std::vector<std::uint8_t> Draw() {
         gpu->RenderFrame({0, 0, kWidth, kHeight}, overlay);
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth * kHeight * 4));
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return gl.Frame();
     }
 
     GlContext gl{kWidth, kHeight};

@@ -12,7 +12,6 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
-    meshes_.clear();
     clip_ = {};
 }
 
@@ -48,11 +47,11 @@ void DrawList::AddMesh(const MeshRenderer& mesh, const Camera& camera) {
     cmd.mesh = &mesh;
     cmd.camera = &camera;
     commands_.push_back(cmd);
-    meshes_.push_back(&mesh);
 }
 
 bool DrawList::DrawsMesh(const MeshRenderer& mesh) const {
-    return std::find(meshes_.begin(), meshes_.end(), &mesh) != meshes_.end();
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [&mesh](const DrawCommand& c) { return c.mesh == &mesh; });
 }
 
 void DrawList::AddRect(const Texture* texture, glm::vec4 r, glm::vec4 uv, const Color& color) {

@@ -53,7 +53,7 @@ class DrawList {
                 const std::vector<glm::vec2>& uvs, const Color& color);
     // A 3-D model at this point of the order, seen through `camera`, under the current clip.
     void AddMesh(const MeshRenderer& mesh, const Camera& camera);
-    // Whether the list draws this mesh renderer (so the scene pass leaves it out).
+    // Whether the list draws this mesh renderer.
     bool DrawsMesh(const MeshRenderer& mesh) const;
 
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
@@ -66,7 +66,6 @@ class DrawList {
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;
-    std::vector<const MeshRenderer*> meshes_;  // the models among the commands, few
     ClipRect clip_;
 };
 

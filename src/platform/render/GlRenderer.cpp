@@ -203,7 +203,8 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Collect(const GameObject& object, SceneLists& lists, bool inUi) const {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
-        if (dynamic_cast<const OverlayRoot*>(c.get())) inUi = true;
+        if (inUi) break;
+        inUi = dynamic_cast<const OverlayRoot*>(c.get()) != nullptr;
     }
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -224,11 +225,15 @@ namespace {
 bool SameViewport(const Viewport& a, const Viewport& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
+// Colour and depth of the bound target, within the scissor if it is on.
+void Clear(const Color& colour) {
+    glClearColor(colour.r, colour.g, colour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 void ClearAll(const Color& colour) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(colour.r, colour.g, colour.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Clear(colour);
 }
 }  // namespace
 
@@ -250,8 +255,7 @@ void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) 
         early_.colour = camera->backgroundColor;
         glDisable(GL_SCISSOR_TEST);
         PostPassOnFirstUse().Begin(viewport.width, viewport.height);
-        glClearColor(early_.colour.r, early_.colour.g, early_.colour.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Clear(early_.colour);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
         ClearAll(Color::Black());
@@ -264,12 +268,11 @@ void GlRenderer::RenderScene(const Viewport& viewport) {
     const EarlyClear early = std::exchange(early_, {});
     Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
     const bool post = camera && camera->postMaterial;
-    const bool sameScene = camera && SameViewport(early.viewport, viewport) &&
-                           early.colour == camera->backgroundColor;
-    const bool sceneCleared =
-        sameScene && early.scene == (post ? EarlyTarget::PostPass : EarlyTarget::Drawable);
+    const bool sameViewport = SameViewport(early.viewport, viewport);
+    const bool sceneCleared = camera && sameViewport && early.colour == camera->backgroundColor &&
+                              early.scene == (post ? EarlyTarget::PostPass : EarlyTarget::Drawable);
     // The post pass writes every pixel of its viewport, which filled the drawable.
-    const bool postCovers = post && SameViewport(early.viewport, viewport);
+    const bool postCovers = post && sameViewport;
     if (!early.done || (early.scene == EarlyTarget::Drawable && !sceneCleared) ||
         (early.scene == EarlyTarget::PostPass && !postCovers)) {
         ClearAll(Color::Black());
@@ -413,9 +416,7 @@ void GlRenderer::DrawScene(Camera& camera, const Viewport& vp, const SceneLists&
     if (!cleared) {
         glScissor(vp.x, vp.y, vp.width, vp.height);
         glEnable(GL_SCISSOR_TEST);
-        const Color bg = camera.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Clear(camera.backgroundColor);
         glDisable(GL_SCISSOR_TEST);
     }
     UseLit(camera, vp);
