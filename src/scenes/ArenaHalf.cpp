@@ -12,6 +12,7 @@
 #include "combat/weapons/RangedWeapon.h"
 #include "content/arenas/Arenas.h"
 #include "content/arenas/BattleDressing.h"
+#include "content/arenas/MovingBatch.h"
 #include "content/fighters/EnemyLooks.h"
 #include "content/fighters/EnemyRig.h"
 #include "content/fighters/FighterContract.h"
@@ -38,6 +39,11 @@ using Fighters::WeaponFamily;
 
 constexpr float kShotSpeed = 24.0f;
 constexpr glm::vec3 kShotBox{0.12f, 0.12f, 0.3f};
+
+// A fighter is dozens of small parts on a few materials, and under the software rasterizer each
+// draw costs more than its triangles: the parts are merged per material, as the crowd's are.
+// Weapons mounted later draw on their own.
+void MergeParts(GameObject& fighter) { fighter.AddComponent<Content::Arenas::MovingBatch>()->Gather(); }
 
 // Builds `build` under `root`, kept inactive: copies are made active where they are used.
 template <typename Build>
@@ -124,6 +130,7 @@ PlayerController* BuildPlayer(ArenaHalf& half, const std::vector<GameObject*>& w
     auto* glitch = rig.camera->gameObject().AddComponent<FastGlitch>();
     glitch->SetEnabled(false);
 
+    MergeParts(*rig.handBehaviour);
     auto* hands = rig.handBehaviour->AddComponent<HandController>();
     hands->ContainerBareHandLeft = rig.containerBareHandLeft;
     hands->ContainerBareHandRight = rig.containerBareHandRight;
@@ -155,6 +162,7 @@ void BuildEnemies(ArenaHalf& half, Transform& parent, Transform& templates) {
     for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
         const Fighters::EnemyRig rig = Fighters::BuildEnemy(i, &parent, kEnemyPosition);
         rig.holder->SetActive(false);
+        MergeParts(*rig.enemy);
         rig.enemy->AddComponent<Enemy::EnemyDamageCtrl>()->FirePoint = rig.firePoint;
         auto* enemy = rig.enemy->AddComponent<EnemyController>();
         const Fighters::EnemyAttack attack = looks[static_cast<std::size_t>(i)].attack;

@@ -6,14 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "MainSceneFixture.h"
 #include "combat/GameplayController.h"
+#include "combat/HandController.h"
+#include "combat/PlayerController.h"
 #include "combat/autoplay/BattleBot.h"
 #include "framework/extensions/CommonExtensions.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -117,6 +122,45 @@ TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
     };
     EXPECT_EQ(caption("btnAttackLeft"), "SHOOT");
     EXPECT_EQ(caption("btnAttackRight"), "SLASH");
+}
+
+// The drawing renderers under `object`, by the name of their object, and how many of them are
+// off.
+struct Renderers {
+    std::multiset<std::string> drawing;
+    std::set<const platform::render::Material*> materialsOff;
+    int off = 0;
+};
+void Gather(const platform::GameObject& object, Renderers& out) {
+    for (auto* r : object.GetComponents<platform::render::MeshRenderer>()) {
+        if (r->Enabled()) {
+            out.drawing.insert(object.Name());
+        } else {
+            ++out.off;
+            out.materialsOff.insert(r->sharedMaterial().get());
+        }
+    }
+    for (const auto& child : object.Children()) Gather(*child, out);
+}
+
+TEST_F(BattleSceneTest, TheFightersDrawOneMeshPerMaterialAndAWeaponMountedLaterAsItself) {
+    data().UnlockItem(ItemIdentifier::Sword001);
+    data().SetWeaponRight(ItemIdentifier::Sword001);
+    EnterBattle();
+    world.StepSeconds(GameplayController::kIntroTime + 0.1f);
+
+    Renderers enemy;
+    Gather(*Object("Arena/Enemies/Enemy_BRAWLER"), enemy);
+    EXPECT_GT(enemy.off, 20);
+    EXPECT_EQ(enemy.drawing.count("MovingBatch"), enemy.materialsOff.size());
+    EXPECT_EQ(enemy.drawing.size(), enemy.materialsOff.size());
+
+    Renderers hands;
+    Gather(match().PlayerCtrl->HandBehaviour->gameObject(), hands);
+    EXPECT_GT(hands.off, 10);
+    EXPECT_EQ(hands.drawing.count("MovingBatch"), hands.materialsOff.size());
+    // The sword came after the merge: its parts draw themselves.
+    EXPECT_GT(hands.drawing.size(), hands.materialsOff.size());
 }
 
 TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {

@@ -1,10 +1,11 @@
 #pragma once
-// Figures that move yet share a few materials (the crowd) cost one draw per material instead of
-// one per part: each frame that is drawn, once animation has moved them, the parts' triangles are
-// written into one mesh per material under the owner, in its space. Where nothing draws (a
-// headless run) the merge is never made. The parts keep their objects and bones, so
-// animators, controllers and lookups by name work as before; only their own renderers are off. A
-// part whose object is hidden is left out of the frame; a destroyed one is dropped.
+// Figures that move yet share a few materials (the crowd, the fighters) cost one draw per
+// material instead of one per part: each frame that is drawn, once animation has moved them, the
+// parts' triangles are written into one mesh per material under the owner, in its space. Where
+// nothing draws (a headless run) the merge is never made. The parts keep their objects and bones,
+// so animators, controllers and lookups by name work as before; only their own renderers are
+// off. A part whose object is hidden is left out of the frame; a destroyed one is dropped. Parts
+// added under the owner after Gather draw on their own.
 #include <vector>
 
 #include "platform/core/Component.h"
