@@ -43,7 +43,9 @@ constexpr glm::vec3 kShotBox{0.12f, 0.12f, 0.3f};
 // A fighter is dozens of small parts on a few materials, and under the software rasterizer each
 // draw costs more than its triangles: the parts are merged per material, as the crowd's are.
 // Weapons mounted later draw on their own.
-void MergeParts(GameObject& fighter) { fighter.AddComponent<Content::Arenas::MovingBatch>()->Gather(); }
+void MergeParts(GameObject& fighter) {
+    fighter.AddComponent<Content::Arenas::MovingBatch>()->Gather();
+}
 
 // Builds `build` under `root`, kept inactive: copies are made active where they are used.
 template <typename Build>
