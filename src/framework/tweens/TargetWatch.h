@@ -37,6 +37,12 @@ class TargetWatch : public platform::Component {
             return handles_[slot].transform;
         return &target;
     }
+    // Whether the watch of a live object still holds the handle it took of the transform with
+    // this slot and id: read where HandleOn just looked, so Play finds it in the cache.
+    static bool HoldsHandle(std::uint32_t transformSlot, int transformId) {
+        return transformSlot < handles_.size() &&
+               handles_[transformSlot].transformId == transformId;
+    }
     // Starts at 1, so a track that saw 0 checks at once.
     static std::uint32_t ChangeCount() { return changeCount_; }
 
@@ -65,13 +71,13 @@ class TargetWatch : public platform::Component {
     };
 
     inline static std::uint32_t changeCount_ = 1;
-    // By the registry slot of each watched object, the object: Play asks here instead of
-    // searching the object's components. A watch leaves with its object (or alone), so an entry
-    // never names a dead object, and a later object in the same slot and place is not mistaken
-    // for it.
+    // By the registry slot of each watched object, the object: a first Play on a target asks here
+    // instead of searching the object's components. A watch leaves with its object (or alone), so
+    // an entry never names a dead object, and a later object in the same slot and place is not
+    // mistaken for it.
     inline static std::vector<const platform::GameObject*> watched_;
     // By the registry slot of each watched object's transform, a handle on it, taken when the
-    // watch was made.
+    // watch was made; whether it still stands is what Play and the writes ask.
     inline static std::vector<Handle> handles_;
     const platform::GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;

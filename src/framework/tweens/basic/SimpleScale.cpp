@@ -22,8 +22,7 @@ std::shared_ptr<BaseAnimation> SimpleScale::Play() {
 platform::Transform* SimpleScale::WritableTarget() {
     // A watched target lives (its watch leaves with it, before its transform does), which spares
     // Play and the per-frame write the registry's look-up.
-    platform::Transform* t =
-        TargetWatch::IsWatched(targetObject_, targetSlot_) ? m_transform.Raw() : m_transform.Get();
+    platform::Transform* t = TargetWatched() ? m_transform.Raw() : m_transform.Get();
     if (!t) return nullptr;
     if (t->gameObject().ActiveInHierarchy()) return t;
     Stop();

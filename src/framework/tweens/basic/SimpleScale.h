@@ -19,11 +19,11 @@ class SimpleScale : public BaseAnimation {
   public:
     // Inline, like the derived kinds' constructors: the factories build each in one piece.
     SimpleScale(platform::Transform& target, const glm::vec3& start_, const glm::vec3& end_)
-        : targetSlot_(target.gameObject().RegistrySlot()),
+        : transformSlot_(target.RegistrySlot()),
           m_transform(TargetWatch::HandleOn(target)),
           start(start_),
           end(end_),
-          targetObject_(&target.gameObject()),
+          transformId_(target.GetInstanceID()),
           key_(target.gameObject().GetInstanceID()) {}
 
     void OnUpdate(float evaluate) override;
@@ -40,17 +40,20 @@ class SimpleScale : public BaseAnimation {
     [[gnu::always_inline]] std::shared_ptr<BaseAnimation> PlayFlat();
     // The target to write this frame, or nullptr (destroyed, or hidden and now stopped).
     platform::Transform* WritableTarget();
+    // Whether the target's watch still holds the handle this animation took: then the target
+    // lives, and its registry entry need not be asked.
+    bool TargetWatched() const { return TargetWatch::HoldsHandle(transformSlot_, transformId_); }
     glm::vec3 Lerp(float evaluate) const { return start + (end - start) * evaluate; }
 
-    // The target's registry slot as it was made, for the pools' watch check; first, so that it
-    // takes the gap at the end of the base and a move with its handle fills four cache lines.
-    std::uint32_t targetSlot_;
+    // The target's registry slot and id as it was made, for the watch check; the slot first, so
+    // that it takes the gap at the end of the base and a move with its handle fills four cache
+    // lines.
+    std::uint32_t transformSlot_;
     platform::ObjectRef<platform::Transform> m_transform;
     glm::vec3 start;
     glm::vec3 end;
 
-    // The target's object as it was made, for the same check.
-    const platform::GameObject* targetObject_;
+    int transformId_;
 
   private:
     int key_;  // taken at construction, so a dead target can still be unregistered

@@ -77,7 +77,7 @@ inline std::shared_ptr<BaseAnimation> SimpleScale::PlayFlat() {
     return PlayWith(
         key_,
         [&]() __attribute__((always_inline)) {
-            watched = TargetWatch::IsWatched(targetObject_, targetSlot_);
+            watched = TargetWatched();
             target = watched ? m_transform.Raw() : m_transform.Get();
             if (!target) return;
             if (!target->gameObject().ActiveInHierarchy()) {
