@@ -351,14 +351,20 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     }
     GpuMesh& g = meshes_[mesh.gpuHandle - 1];
     if (mesh.gpuRevision == mesh.Revision()) return g;
+    // Interleaved in place: the moving batches upload every frame.
     std::vector<float>& data = scratch_;
-    data.clear();
-    data.reserve(mesh.positions.size() * 8);
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
-        const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
-        data.insert(data.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z, n.x,
-                                 n.y, n.z, uv.x, uv.y});
+    const std::size_t count = mesh.positions.size();
+    const std::size_t withNormals = std::min(count, mesh.normals.size());
+    const std::size_t withUvs = std::min(count, mesh.uvs.size());
+    data.resize(count * 8);
+    for (std::size_t i = 0; i < count; ++i) {
+        float* v = data.data() + i * 8;
+        const glm::vec3& p = mesh.positions[i];
+        const glm::vec3 n = i < withNormals ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < withUvs ? mesh.uvs[i] : glm::vec2(0);
+        v[0] = p.x, v[1] = p.y, v[2] = p.z;
+        v[3] = n.x, v[4] = n.y, v[5] = n.z;
+        v[6] = uv.x, v[7] = uv.y;
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
