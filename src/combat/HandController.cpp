@@ -25,6 +25,7 @@ void HandController::LoadWeapons(Interfaces::IWeaponCallback* listener) {
         return dynamic_cast<const Weapons::RangedWeapon*>(w) != nullptr;
     };
     if (WeaponIconSwitch) WeaponIconSwitch(IconIndex(isGun(wpLeft), isGun(wpRight)));
+    if (WeaponsMounted) WeaponsMounted();
 }
 
 int HandController::IconIndex(bool leftIsGun, bool rightIsGun) {

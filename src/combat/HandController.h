@@ -31,6 +31,8 @@ class HandController : public platform::Component {
     std::vector<platform::GameObject*> WeaponTemplates;
     // The HUD's weapon icon pair: 0 both guns, 1 left gun only, 2 right gun only, 3 no gun.
     std::function<void(int)> WeaponIconSwitch;
+    // Called once both hands hold their new weapons (the scene merges their parts for drawing).
+    std::function<void()> WeaponsMounted;
 
     void LoadWeapons(Interfaces::IWeaponCallback* listener);
     Weapons::WeaponController* GetWeapon(HandSide side) const;

@@ -42,9 +42,10 @@ constexpr glm::vec3 kShotBox{0.12f, 0.12f, 0.3f};
 
 // A fighter is dozens of small parts on a few materials, and under the software rasterizer each
 // draw costs more than its triangles: the parts are merged per material, as the crowd's are.
-// Weapons mounted later draw on their own.
-void MergeParts(GameObject& fighter) {
-    fighter.AddComponent<Content::Arenas::MovingBatch>()->Gather();
+Content::Arenas::MovingBatch* MergeParts(GameObject& fighter) {
+    auto* batch = fighter.AddComponent<Content::Arenas::MovingBatch>();
+    batch->Gather();
+    return batch;
 }
 
 // Builds `build` under `root`, kept inactive: copies are made active where they are used.
@@ -132,8 +133,12 @@ PlayerController* BuildPlayer(ArenaHalf& half, const std::vector<GameObject*>& w
     auto* glitch = rig.camera->gameObject().AddComponent<FastGlitch>();
     glitch->SetEnabled(false);
 
-    MergeParts(*rig.handBehaviour);
+    const ObjectRef<Content::Arenas::MovingBatch> merge = MergeParts(*rig.handBehaviour);
     auto* hands = rig.handBehaviour->AddComponent<HandController>();
+    // Each fight's weapons are mounted at its intro; the batch takes their parts in then.
+    hands->WeaponsMounted = [merge] {
+        if (Content::Arenas::MovingBatch* batch = merge.Get()) batch->Gather();
+    };
     hands->ContainerBareHandLeft = rig.containerBareHandLeft;
     hands->ContainerBareHandRight = rig.containerBareHandRight;
     hands->ContainerSwordLeft = rig.containerSwordLeft;

@@ -393,6 +393,18 @@ INSTANTIATE_TEST_SUITE_P(Culling, GlRendererViewTest,
                                            ViewCase{"AcrossTheView", -40, 40, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A merged mesh whose parts are all gone is left empty: it costs no draw.
+TEST_F(GlRendererTest, AnEmptyMeshIsNotDrawn) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    renderer->mesh = std::make_shared<Mesh>();
+    Draw();
+    EXPECT_EQ(gpu->DrawCalls(), 0);
+    EXPECT_TRUE(Is(gl.At(kSize / 2, kSize / 2), kBackground));
+}
+
 // The rim light brightens a lit face where the eye sees it edge-on: by (1 - cos)^3 / 4, the cosine
 // between the face's normal and the way to the eye at that very point. A panel turned 45 degrees
 // away shows it growing across the screen; in a viewport that starts away from the window's

@@ -143,7 +143,7 @@ void Gather(const platform::GameObject& object, Renderers& out) {
     for (const auto& child : object.Children()) Gather(*child, out);
 }
 
-TEST_F(BattleSceneTest, TheFightersDrawOneMeshPerMaterialAndAWeaponMountedLaterAsItself) {
+TEST_F(BattleSceneTest, TheFightersAndTheWeaponsMountedAtTheIntroDrawOneMeshPerMaterial) {
     data().UnlockItem(ItemIdentifier::Sword001);
     data().SetWeaponRight(ItemIdentifier::Sword001);
     EnterBattle();
@@ -155,12 +155,18 @@ TEST_F(BattleSceneTest, TheFightersDrawOneMeshPerMaterialAndAWeaponMountedLaterA
     EXPECT_EQ(enemy.drawing.count("MovingBatch"), enemy.materialsOff.size());
     EXPECT_EQ(enemy.drawing.size(), enemy.materialsOff.size());
 
-    Renderers hands;
-    Gather(match().PlayerCtrl->HandBehaviour->gameObject(), hands);
-    EXPECT_GT(hands.off, 10);
-    EXPECT_EQ(hands.drawing.count("MovingBatch"), hands.materialsOff.size());
-    // The sword came after the merge: its parts draw themselves.
-    EXPECT_GT(hands.drawing.size(), hands.materialsOff.size());
+    const auto& hands = *match().PlayerCtrl->HandBehaviour;
+    Renderers sword;
+    Gather(hands.GetWeapon(QuorvaneFighter::Scripts::Gameplay::HandController::HandSide::RIGHT)
+               ->gameObject(),
+           sword);
+    EXPECT_GT(sword.off, 0) << "the sword, mounted after the hands were merged, is merged too";
+    EXPECT_TRUE(sword.drawing.empty());
+
+    Renderers all;
+    Gather(hands.gameObject(), all);
+    EXPECT_EQ(all.drawing.count("MovingBatch"), all.materialsOff.size());
+    EXPECT_EQ(all.drawing.size(), all.materialsOff.size());
 }
 
 TEST_F(BattleSceneTest, WhileAnAttackKeyIsHeldTheMouseAims) {

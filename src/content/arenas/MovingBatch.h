@@ -18,7 +18,8 @@ namespace QuorvaneFighter::Content::Arenas {
 class MovingBatch final : public platform::Component {
   public:
     // Takes every mergeable part under the owner (hidden ones too, for when they show again) and
-    // switches their renderers off. Returns how many parts it took.
+    // switches their renderers off; called again, the parts added since. Returns how many parts
+    // it took.
     int Gather();
     // Marks the frame's merge due; the first merged mesh the renderer asks for makes it.
     void LateUpdate() override { due_ = true; }

@@ -444,7 +444,7 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
     glDepthFunc(GL_LEQUAL);
     for (std::size_t i = opaque; i-- > 0;) {
         const MeshRenderer& m = *meshes[i];
-        if (!m.mesh || !m.sharedMaterial() || !InView(m)) continue;
+        if (!m.mesh || m.mesh->indices.empty() || !m.sharedMaterial() || !InView(m)) continue;
         const auto& extras = m.extraMaterials();
         for (std::size_t e = extras.size(); e-- > 0;) {
             if (extras[e]) DrawMesh(m, *extras[e]);
@@ -453,7 +453,8 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
     }
     glDepthFunc(GL_LESS);
     for (std::size_t i = opaque; i < meshes.size(); ++i) {
-        if (meshes[i]->mesh && InView(*meshes[i])) DrawWithMaterials(*meshes[i]);
+        const MeshRenderer& m = *meshes[i];
+        if (m.mesh && !m.mesh->indices.empty() && InView(m)) DrawWithMaterials(m);
     }
 }
 
