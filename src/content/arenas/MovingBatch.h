@@ -5,7 +5,7 @@
 // nothing draws (a headless run) the merge is never made. The parts keep their objects and bones,
 // so animators, controllers and lookups by name work as before; only their own renderers are
 // off. A part whose object is hidden is left out of the frame; a destroyed one is dropped. Parts
-// added under the owner after Gather draw on their own.
+// added under the owner after Gather draw on their own until it runs again.
 #include <vector>
 
 #include "platform/core/Component.h"

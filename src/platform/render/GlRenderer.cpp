@@ -444,7 +444,7 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
     glDepthFunc(GL_LEQUAL);
     for (std::size_t i = opaque; i-- > 0;) {
         const MeshRenderer& m = *meshes[i];
-        if (!m.mesh || m.mesh->indices.empty() || !m.sharedMaterial() || !InView(m)) continue;
+        if (!m.mesh || !m.sharedMaterial() || !InView(m)) continue;
         const auto& extras = m.extraMaterials();
         for (std::size_t e = extras.size(); e-- > 0;) {
             if (extras[e]) DrawMesh(m, *extras[e]);
@@ -453,14 +453,15 @@ void GlRenderer::DrawModels(const std::vector<MeshRenderer*>& meshes) {
     }
     glDepthFunc(GL_LESS);
     for (std::size_t i = opaque; i < meshes.size(); ++i) {
-        const MeshRenderer& m = *meshes[i];
-        if (m.mesh && !m.mesh->indices.empty() && InView(m)) DrawWithMaterials(m);
+        if (meshes[i]->mesh && InView(*meshes[i])) DrawWithMaterials(*meshes[i]);
     }
 }
 
 // The software rasterizer shades every vertex and sets up every triangle it is given, seen or
 // not: a model wholly outside the view is left out before it costs that.
 bool GlRenderer::InView(const MeshRenderer& renderer) const {
+    // A merged mesh whose parts are all gone has nothing to show.
+    if (renderer.mesh->indices.empty()) return false;
     const Mesh::Bounds& local = renderer.mesh->LocalBounds();
     const glm::mat4& model = ModelMatrix(renderer);
     const glm::vec3 centre = glm::vec3(model * glm::vec4(local.centre, 1.0f));

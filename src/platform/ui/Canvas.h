@@ -3,8 +3,9 @@
 // default) scaled to the screen by width, height or a blend of both; canvases draw in order of
 // their sort order, later ones on top. A nested canvas draws with its parent unless it
 // overrides the sorting. 3-D models (mesh renderers) under a canvas draw in its order, lit as
-// in the scene and seen through its view camera, and never in the scene pass; a camera canvas puts its rectangles' world
-// positions `planeDistance` in front of that camera, so a model moved there stands on them.
+// in the scene and seen through its view camera, and never in the scene pass; a camera canvas
+// puts its rectangles' world positions `planeDistance` in front of that camera, so a model moved
+// there stands on them.
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
