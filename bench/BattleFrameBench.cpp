@@ -2,12 +2,12 @@
 // profile in a temporary folder, the scene), the battle started through the screen controller's
 // battle entry and its intro played out, then frames of the fight (the arena of the case, its
 // crowd, the first stage's enemy at work, the player's bare hands, the HUD) drawn by the GL
-// renderer with Mesa's software rasterizer into a hidden 1080 × 1920 window and timed per
-// Step + render + swap (goal: under 8 ms), with heap allocations, text layouts and draw calls
-// per frame. The player takes no damage while it is timed, so every frame is the same fight; one
-// case runs the hurt glitch all along (the post pass). The player is a returning one, past the
-// guide; one case is the very first battle, with the guide's dimmed screen over it. Without a
-// display the program runs itself again under Xvfb.
+// renderer with Mesa's software rasterizer into a hidden 1080 × 1920 window and timed per frame
+// of the game's loop (Step, the swap of the frame before, drawing; goal: under 8 ms), with heap
+// allocations, text layouts and draw calls per frame. The player takes no damage while it is timed,
+// so every frame is the same fight; one case runs the hurt glitch all along (the post pass). The
+// player is a returning one, past the guide; one case is the very first battle, with the guide's
+// dimmed screen over it. Without a display the program runs itself again under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -81,11 +81,13 @@ void BM_BattleFrameSoftwareGl(benchmark::State& state) {
         }
         qf::bench::MainRun main(dataDir.path, [arena] { PutArenaFirst(arena); });
         platform::render::GlRenderer renderer;
+        // A frame counts once the rasterizer has finished the frame before, which the game's
+        // loop then shows: the period of the game's frames.
         const auto frame = [&] {
-            main.Frame(renderer, viewport);
-            SDL_GL_SwapWindow(gl.window);
-            // The frame counts once the rasterizer has finished it.
-            glFinish();
+            main.Frame(renderer, viewport, [&] {
+                SDL_GL_SwapWindow(gl.window);
+                glFinish();
+            });
         };
         for (int i = 0; i < kMaxHomeFrames && !(main.built && HomeTakesTaps()); ++i) frame();
         if (!HomeTakesTaps()) {

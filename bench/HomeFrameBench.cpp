@@ -1,9 +1,9 @@
 // One steady home frame as the player sees it: "Main" built the way the game builds it (services,
 // a profile in a temporary folder, the scene), drawn by the GL renderer with Mesa's software
-// rasterizer into a hidden 1080 × 1920 window, timed per Step + render + swap (goal: under 8 ms),
-// with its heap allocations per frame. The player is a returning one; one case is the very first
-// start, with the guide's dimmed screen over the home. Without a display the program runs itself
-// again under Xvfb and says so.
+// rasterizer into a hidden 1080 × 1920 window, timed per frame of the game's loop (Step, the
+// swap of the frame before, drawing; goal: under 8 ms), with its heap allocations per frame. The
+// player is a returning one; one case is the very first start, with the guide's dimmed screen over
+// the home. Without a display the program runs itself again under Xvfb and says so.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,11 +50,13 @@ void BM_HomeFrameSoftwareGl(benchmark::State& state) {
         }
         qf::bench::MainRun home(dataDir.path);
         platform::render::GlRenderer renderer;
+        // A frame counts once the rasterizer has finished the frame before, which the game's
+        // loop then shows: the period of the game's frames.
         const auto frame = [&] {
-            home.Frame(renderer, viewport);
-            SDL_GL_SwapWindow(gl.window);
-            // The frame counts once the rasterizer has finished it.
-            glFinish();
+            home.Frame(renderer, viewport, [&] {
+                SDL_GL_SwapWindow(gl.window);
+                glFinish();
+            });
         };
         int warm = 0, quiet = 0;
         for (; warm < kMaxWarmFrames; ++warm) {

@@ -85,19 +85,27 @@ struct MainRun {
     MainRun(const MainRun&) = delete;
     MainRun& operator=(const MainRun&) = delete;
 
-    void Frame(platform::render::Renderer& renderer, const platform::render::Viewport& viewport) {
+    // In the game loop's order: the step and the lists of this frame, then `present` shows the
+    // frame before (not called before the first), then this frame is drawn.
+    template <typename Present>
+    void Frame(platform::render::Renderer& renderer, const platform::render::Viewport& viewport,
+               Present&& present) {
         clock += kFrame;
-        // As the game's loop does: the viewport fills the benchmarks' drawables.
-        renderer.BeginFrame(viewport, viewport);
         engine.Step(kFrame);
-        renderer.RenderScene(viewport);
+        renderer.PrepareScene();
         overlay.Clear();
         platform::ui::UiSystem::Instance().BuildDrawList(overlay);
+        if (drawn_) present();
+        // As the game's loop does: the viewport fills the benchmarks' drawables.
+        renderer.BeginFrame(viewport, viewport);
+        renderer.RenderScene(viewport);
         renderer.RenderOverlay(viewport, overlay);
+        drawn_ = true;
     }
 
   private:
     platform::Subscription loaded_;
+    bool drawn_ = false;
 };
 
 }  // namespace qf::bench

@@ -405,6 +405,26 @@ TEST_F(GlRendererTest, AnEmptyMeshIsNotDrawn) {
     EXPECT_TRUE(Is(gl.At(kSize / 2, kSize / 2), kBackground));
 }
 
+// The game lists a frame's scene before the last frame is shown, then draws it: the frame is the
+// one listed in the drawing, and a listing serves that one frame only.
+TEST_F(GlRendererTest, ASceneListedAheadDrawsItsFrameOnly) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    renderer->mesh = Panel(-4, 0);
+    Draw();
+    const std::vector<std::uint8_t> inOneGo = gl.Frame();
+
+    gpu->PrepareScene();
+    Draw();
+    EXPECT_EQ(inOneGo, gl.Frame());
+
+    renderer->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Is(Left(), kBackground)) << "the next frame lists the scene again";
+}
+
 // The rim light brightens a lit face where the eye sees it edge-on: by (1 - cos)^3 / 4, the cosine
 // between the face's normal and the way to the eye at that very point. A panel turned 45 degrees
 // away shows it growing across the screen; in a viewport that starts away from the window's

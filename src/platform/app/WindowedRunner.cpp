@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -211,6 +212,20 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
     bool firstSceneShown = false;
     Subscription firstScene =
         engine.sceneLoaded.Subscribe([&sceneBuilt](const std::string&) { sceneBuilt = true; });
+    // A frame drawn and not yet swapped in, and whether a scene stood when it was drawn.
+    struct Unshown {
+        bool drawn = false;
+        bool showsScene = false;
+    } unshown;
+    const auto present = [&] {
+        const Unshown frame = std::exchange(unshown, {});
+        if (!frame.drawn) return;
+        SDL_GL_SwapWindow(sdl.window);
+        if (frame.showsScene && !firstSceneShown) {
+            firstSceneShown = true;
+            LogStartMilestone("First scene drawn");
+        }
+    };
     bool running = true;
     while (running && !StopRequested()) {
         geometry = Measure(sdl.window);
@@ -235,19 +250,24 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
         last = now;
         dt = screenshotRun ? kScreenshotStep
                            : std::min(dt, static_cast<double>(Time::kMaximumDeltaTime));
-        renderer->BeginFrame({0, 0, geometry.drawableWidth, geometry.drawableHeight},
-                             geometry.viewport);
         engine.Step(dt);
         const bool typing = input::Input::TextEntryWanted() || ImGui::GetIO().WantTextInput;
         if (typing != static_cast<bool>(SDL_IsTextInputActive())) {
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
 
-        renderer->RenderScene(geometry.viewport);
+        // What needs no GL is done while a software rasterizer still draws the last frame; the
+        // swap then waits for it, and this frame's drawing follows.
+        renderer->PrepareScene();
         overlay.Clear();
         ui::UiSystem::Instance().BuildDrawList(overlay);
+        present();
+        renderer->BeginFrame({0, 0, geometry.drawableWidth, geometry.drawableHeight},
+                             geometry.viewport);
+        renderer->RenderScene(geometry.viewport);
         renderer->RenderOverlay(geometry.viewport, overlay);
         DrawGui(geometry);
+        unshown = Unshown{true, sceneBuilt};
 
         const double gameSeconds = engine.Time().unscaledTime;
         if (screenshotRun && gameSeconds + 1e-9 >= options.screenshotAt.value_or(0.0)) {
@@ -257,11 +277,6 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
         ScriptRunner* script = scripted.Runner();
         if (const std::filesystem::path* shot = script ? script->PendingScreenshot() : nullptr)
             script->ScreenshotTaken(SaveFrame(*shot, geometry));
-        SDL_GL_SwapWindow(sdl.window);
-        if (sceneBuilt && !firstSceneShown) {
-            firstSceneShown = true;
-            LogStartMilestone("First scene drawn");
-        }
         if (options.quitAfter && gameSeconds + 1e-9 >= *options.quitAfter) {
             scripted.AtTimeLimit(*options.quitAfter);
             break;
@@ -282,6 +297,7 @@ int RunWindowed(const LaunchOptions& options, const std::function<void()>& boot,
                 nextFrame = wake;
         }
     }
+    present();
     SDL_StopTextInput();
     // GL objects go before the context.
     engine.sceneUnloaded.Unsubscribe(sceneLighting);

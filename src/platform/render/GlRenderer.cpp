@@ -238,8 +238,8 @@ void ClearAll(const Color& colour) {
 }  // namespace
 
 // Clearing a full drawable costs llvmpipe about a millisecond on its own, whatever the colour:
-// handed to its threads before the step, it is done by the time the scene is submitted. The step
-// may still change the camera; the frame then clears again.
+// handed to its threads first, it is done while the scene is submitted. A caller that begins the
+// frame before its step may still change the camera there; the frame then clears again.
 void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) {
     const Camera* camera = Engine::HasCurrent() ? Camera::Main() : nullptr;
     const bool fills = SameViewport(viewport, {0, 0, drawable.width, drawable.height});
@@ -263,6 +263,19 @@ void GlRenderer::BeginFrame(const Viewport& drawable, const Viewport& viewport) 
     if (kicksRasterizer_) glFlush();
 }
 
+void GlRenderer::PrepareScene() {
+    // Kept from frame to frame, so listing the scenes allocates nothing once warm.
+    lists_.meshes.clear();
+    lists_.sprites.clear();
+    lists_.particles.clear();
+    prepared_ = true;
+    if (!Engine::HasCurrent()) return;
+    for (const auto& root : Engine::Current().ActiveScene().RootObjects())
+        Collect(*root, lists_, false);
+    for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
+        Collect(*root, lists_, false);
+}
+
 void GlRenderer::RenderScene(const Viewport& viewport) {
     drawCalls_ = 0;
     const EarlyClear early = std::exchange(early_, {});
@@ -278,16 +291,10 @@ void GlRenderer::RenderScene(const Viewport& viewport) {
         ClearAll(Color::Black());
     }
 
+    if (camera && !prepared_) PrepareScene();
+    prepared_ = false;
     if (camera) {
-        // Kept from frame to frame, so collecting the scene allocates nothing once warm.
-        SceneLists& lists = lists_;
-        lists.meshes.clear();
-        lists.sprites.clear();
-        lists.particles.clear();
-        for (const auto& root : Engine::Current().ActiveScene().RootObjects())
-            Collect(*root, lists, false);
-        for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
-            Collect(*root, lists, false);
+        const SceneLists& lists = lists_;
         if (camera->postMaterial) {
             PostPassOnFirstUse().Begin(viewport.width, viewport.height);
             DrawScene(*camera, Viewport{0, 0, viewport.width, viewport.height}, lists,
@@ -298,14 +305,15 @@ void GlRenderer::RenderScene(const Viewport& viewport) {
             DrawScene(*camera, viewport, lists, sceneCleared);
         }
     }
-    // The scene rasterizes while the UI is listed and submitted.
+    // The scene rasterizes while the UI is submitted.
     KickRasterizer();
 }
 
 void GlRenderer::RenderOverlay(const Viewport& viewport, const DrawList& overlay) {
     DrawOverlay(viewport, overlay);
     glBindVertexArray(0);
-    trianglesUnflushed_ = 0;  // the swap flushes the rest
+    // The next frame steps and lists while this one is drawn.
+    KickRasterizer();
 }
 
 void GlRenderer::Submitted(int triangles) {

@@ -35,7 +35,8 @@ class GlRenderer final : public Renderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Clears the frame, so that a software rasterizer clears while the game steps.
+    void PrepareScene() override;
+    // Clears the frame, so that a software rasterizer clears while the scene is submitted.
     void BeginFrame(const Viewport& drawable, const Viewport& viewport) override;
     void RenderScene(const Viewport& viewport) override;
     void RenderOverlay(const Viewport& viewport, const DrawList& overlay) override;
@@ -69,8 +70,7 @@ class GlRenderer final : public Renderer {
     // Whether any of the model may show through the lit pass's camera.
     bool InView(const MeshRenderer& renderer) const;
     // `cleared`: the viewport already holds the camera's background and a cleared depth.
-    void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists,
-                   bool cleared);
+    void DrawScene(Camera& camera, const Viewport& viewport, const SceneLists& lists, bool cleared);
     // The lit program with the scene's light, ambient and fog, seen through `camera`.
     void UseLit(const Camera& camera, const Viewport& viewport);
     void DrawWithMaterials(const MeshRenderer& renderer);
@@ -124,6 +124,8 @@ class GlRenderer final : public Renderer {
     unsigned dynamicVao_ = 0, overlayVao_ = 0, dynamicVbo_ = 0, dynamicEbo_ = 0;
     std::unique_ptr<PostPass> postPass_;
     SceneLists lists_;
+    // PrepareScene listed this frame's scenes into lists_.
+    bool prepared_ = false;
     std::unique_ptr<Texture> white_, dot_;
     glm::mat4 viewProjection_{1.0f};
     std::array<glm::vec4, 6> frustum_{};

@@ -14,8 +14,12 @@ struct Viewport {
 class Renderer {
   public:
     virtual ~Renderer() = default;
-    // Called before the frame's step, with the whole drawable and the game's viewport in it: a
-    // renderer may start the part of the frame that does not depend on the step.
+    // Lists what the loaded scenes will draw, after the step and before the last frame is shown,
+    // so that this work runs while a software rasterizer still draws that frame. RenderScene
+    // lists the scenes itself when this did not run since the last RenderScene.
+    virtual void PrepareScene() {}
+    // Called first in a frame's drawing (or before its step), with the whole drawable and the
+    // game's viewport in it: a renderer may start there what needs nothing more, the clear.
     virtual void BeginFrame(const Viewport& /*drawable*/, const Viewport& /*viewport*/) {}
     // The loaded scenes through the main camera, all but the models under an `OverlayRoot`.
     virtual void RenderScene(const Viewport& viewport) = 0;
