@@ -269,7 +269,8 @@ void GlRenderer::PrepareScene() {
     lists_.sprites.clear();
     lists_.particles.clear();
     prepared_ = true;
-    if (!Engine::HasCurrent()) return;
+    // Without a camera nothing of the scenes draws, and a batch need not merge.
+    if (!Engine::HasCurrent() || !Camera::Main()) return;
     for (const auto& root : Engine::Current().ActiveScene().RootObjects())
         Collect(*root, lists_, false);
     for (const auto& root : Engine::Current().SurvivorScene().RootObjects())
