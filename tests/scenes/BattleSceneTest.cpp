@@ -124,14 +124,14 @@ TEST_F(BattleSceneTest, TheAttackControlsNameWhatEachHandsWeaponDoes) {
     EXPECT_EQ(caption("btnAttackRight"), "SLASH");
 }
 
-// The drawing renderers under `object`, by the name of their object, and how many of them are
-// off.
+// The mesh renderers under an object: those that draw, by the name of their object; those that
+// are off, and their materials.
 struct Renderers {
     std::multiset<std::string> drawing;
     std::set<const platform::render::Material*> materialsOff;
     int off = 0;
 };
-void Gather(const platform::GameObject& object, Renderers& out) {
+void ListRenderers(const platform::GameObject& object, Renderers& out) {
     for (auto* r : object.GetComponents<platform::render::MeshRenderer>()) {
         if (r->Enabled()) {
             out.drawing.insert(object.Name());
@@ -140,7 +140,7 @@ void Gather(const platform::GameObject& object, Renderers& out) {
             out.materialsOff.insert(r->sharedMaterial().get());
         }
     }
-    for (const auto& child : object.Children()) Gather(*child, out);
+    for (const auto& child : object.Children()) ListRenderers(*child, out);
 }
 
 TEST_F(BattleSceneTest, TheFightersAndTheWeaponsMountedAtTheIntroDrawOneMeshPerMaterial) {
@@ -150,21 +150,22 @@ TEST_F(BattleSceneTest, TheFightersAndTheWeaponsMountedAtTheIntroDrawOneMeshPerM
     world.StepSeconds(GameplayController::kIntroTime + 0.1f);
 
     Renderers enemy;
-    Gather(*Object("Arena/Enemies/Enemy_BRAWLER"), enemy);
+    ListRenderers(*Object("Arena/Enemies/Enemy_BRAWLER"), enemy);
     EXPECT_GT(enemy.off, 20);
     EXPECT_EQ(enemy.drawing.count("MovingBatch"), enemy.materialsOff.size());
     EXPECT_EQ(enemy.drawing.size(), enemy.materialsOff.size());
 
     const auto& hands = *match().PlayerCtrl->HandBehaviour;
     Renderers sword;
-    Gather(hands.GetWeapon(QuorvaneFighter::Scripts::Gameplay::HandController::HandSide::RIGHT)
-               ->gameObject(),
-           sword);
+    ListRenderers(
+        hands.GetWeapon(QuorvaneFighter::Scripts::Gameplay::HandController::HandSide::RIGHT)
+            ->gameObject(),
+        sword);
     EXPECT_GT(sword.off, 0) << "the sword, mounted after the hands were merged, is merged too";
     EXPECT_TRUE(sword.drawing.empty());
 
     Renderers all;
-    Gather(hands.gameObject(), all);
+    ListRenderers(hands.gameObject(), all);
     EXPECT_EQ(all.drawing.count("MovingBatch"), all.materialsOff.size());
     EXPECT_EQ(all.drawing.size(), all.materialsOff.size());
 }

@@ -47,8 +47,10 @@ void AppendPlaced(const Mesh& mesh, const glm::mat4& m, Mesh& into) {
     }
     for (std::size_t i = 0; i < withNormals; ++i)
         normal[i] = glm::normalize(normals * mesh.normals[i]);
-    const glm::vec3 up = glm::normalize(normals * glm::vec3(0, 1, 0));
-    for (std::size_t i = withNormals; i < count; ++i) normal[i] = up;
+    if (withNormals < count) {
+        const glm::vec3 up = glm::normalize(normals * glm::vec3(0, 1, 0));
+        std::fill(normal + withNormals, normal + count, up);
+    }
     std::copy_n(mesh.uvs.data(), withUvs, uv);
     std::fill(uv + withUvs, uv + count, glm::vec2(0.0f));
 
