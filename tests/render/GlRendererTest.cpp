@@ -358,6 +358,38 @@ TEST_F(GlRendererTest, ModelsWithAndWithoutATextureAreLitAlike) {
     }
 }
 
+// Vertex colours multiply the material's and blend across a face; a mesh that drops them, and a
+// plain one drawn next to a coloured one, show the material's colour alone.
+TEST_F(GlRendererTest, VertexColoursBlendAcrossAFaceAndGoWhenTheMeshDropsThem) {
+    if (!InGlChild()) {
+        if (!HasXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+        return RerunUnderXvfb();
+    }
+    MeshPtr ramp = Panel(-2.9f, 2.9f);
+    // Black on the left edge to white on the right, through the material's yellow.
+    ramp->colors = {glm::vec4(0, 0, 0, 1), glm::vec4(1), glm::vec4(1), glm::vec4(0, 0, 0, 1)};
+    ramp->MarkChanged();
+    renderer->mesh = ramp;
+    renderer->sharedMaterial()->SetColor(Hex(0xffff00));
+    Draw();
+    const auto level = [](int x) { return 255.0f * (static_cast<float>(x) + 0.5f) / kSize; };
+    for (const int x : {kSize / 4, 3 * kSize / 4}) {
+        const Pixel p = gl.At(x, kSize / 2);
+        EXPECT_NEAR(p.r, level(x), 4) << "at " << x;
+        EXPECT_NEAR(p.g, level(x), 4) << "at " << x;
+        EXPECT_NEAR(p.b, 0, 3) << "the material's colour multiplies, at " << x;
+    }
+
+    renderer->sharedMaterial()->SetColor(Hex(kPanel));
+    ramp->colors.clear();
+    ramp->MarkChanged();
+    AddRenderer("Coloured", Panel(0, 4, -4, 4, -0.5f), 0xffffff)
+        ->mesh->colors.assign(4, glm::vec4(0, 0, 1, 1));
+    Draw();
+    EXPECT_TRUE(Is(Left(), kPanel)) << "the colours left with the mesh's";
+    EXPECT_TRUE(Is(Right(), 0x0000ff)) << "a coloured mesh beside it keeps its own";
+}
+
 // A model wholly outside the view is not drawn at all; one that reaches into it is, wherever its
 // centre lies.
 struct ViewCase {

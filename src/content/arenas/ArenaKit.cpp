@@ -1,6 +1,7 @@
 #include "content/arenas/ArenaKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Texture.h"
 
 namespace QuorvaneFighter::Content::Arenas {
 namespace {
@@ -54,52 +54,55 @@ glm::vec3 Rgb(unsigned hex) {
             static_cast<float>(hex & 0xff) / 255.0f};
 }
 
-// Bottom rows are the horizon, the top rows the zenith: the dome's v runs up.
-TexturePtr SkyGradient(const Atmosphere& a) {
-    constexpr int kRows = 128;
-    auto texture = std::make_shared<Texture>(2, kRows);
-    for (int row = 0; row < kRows; ++row) {
-        const float v = 1.0f - static_cast<float>(row) / static_cast<float>(kRows - 1);
-        // The horizon glow fills the lowest quarter, the middle colour the next, then the zenith.
-        const glm::vec3 c =
-            v < 0.28f ? Mix(Rgb(a.skyHorizon), Rgb(a.skyMiddle), v / 0.28f)
-                      : Mix(Rgb(a.skyMiddle), Rgb(a.skyTop), std::min(1.0f, (v - 0.28f) / 0.5f));
-        const auto byte = [](float f) {
-            return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
-        const std::uint32_t px = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-        for (int x = 0; x < 2; ++x) texture->Pixels()[row * 2 + x] = px;
-    }
-    texture->MarkChanged();
-    return texture;
+// The horizon glow fills the lowest quarter of the dome's height (v), the middle colour the next
+// half, then the zenith.
+constexpr float kGlowEnd = 0.28f;
+constexpr float kMiddleEnd = 0.78f;
+
+glm::vec4 SkyColour(const Atmosphere& a, float v) {
+    const glm::vec3 c = v < kGlowEnd
+                            ? Mix(Rgb(a.skyHorizon), Rgb(a.skyMiddle), v / kGlowEnd)
+                            : Mix(Rgb(a.skyMiddle), Rgb(a.skyTop),
+                                  std::min(1.0f, (v - kGlowEnd) / (kMiddleEnd - kGlowEnd)));
+    return {c, 1.0f};
 }
 
-// An open cylinder with a lid, seen from inside (both windings, so culling never hides it).
-MeshPtr SkyDome(float radius, float bottom, float top) {
+// An open cylinder with a lid, seen from inside (both windings, so culling never hides it). Its
+// gradient is in the vertex colours, with a ring of vertices at each of the gradient's bends, so
+// it is linear between them as a texture's would be: the sky covers most of the screen, and
+// sampling a texture there cost the software rasterizer over a millisecond a frame.
+MeshPtr SkyDome(const Atmosphere& a, float radius, float bottom, float top) {
     auto mesh = std::make_shared<Mesh>();
     constexpr int kSides = 20;
-    const auto vertex = [&mesh](glm::vec3 p, float v) {
+    // The wall's v runs from 0 at the bottom to 0.8 at the rim; the lid's from there to 1.
+    constexpr float kRimV = 0.8f;
+    const std::array<float, 4> ringV{0.0f, kGlowEnd, kMiddleEnd, kRimV};
+    const auto vertex = [&](glm::vec3 p, float v) {
         mesh->positions.push_back(p);
         mesh->normals.push_back(glm::vec3(0, 1, 0));
-        mesh->uvs.push_back({0.5f, v});
+        mesh->colors.push_back(SkyColour(a, v));
         return static_cast<std::uint32_t>(mesh->positions.size() - 1);
     };
-    const auto both = [&mesh](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        mesh->indices.insert(mesh->indices.end(), {a, b, c, a, c, b});
+    const auto both = [&mesh](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        mesh->indices.insert(mesh->indices.end(), {p, q, r, p, r, q});
     };
     const std::uint32_t apex = vertex({0, top + radius * 0.3f, 0}, 1.0f);
     for (int i = 0; i < kSides; ++i) {
         const float a0 = 6.2831853f * static_cast<float>(i) / kSides;
         const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
-        const glm::vec3 p0{radius * std::cos(a0), 0, radius * std::sin(a0)};
-        const glm::vec3 p1{radius * std::cos(a1), 0, radius * std::sin(a1)};
-        const std::uint32_t b0 = vertex(p0 + glm::vec3(0, bottom, 0), 0.0f);
-        const std::uint32_t b1 = vertex(p1 + glm::vec3(0, bottom, 0), 0.0f);
-        const std::uint32_t t0 = vertex(p0 + glm::vec3(0, top, 0), 0.8f);
-        const std::uint32_t t1 = vertex(p1 + glm::vec3(0, top, 0), 0.8f);
-        both(b0, b1, t1);
-        both(b0, t1, t0);
-        both(t0, t1, apex);
+        const glm::vec2 p0{radius * std::cos(a0), radius * std::sin(a0)};
+        const glm::vec2 p1{radius * std::cos(a1), radius * std::sin(a1)};
+        std::array<std::uint32_t, ringV.size()> left{}, right{};
+        for (std::size_t r = 0; r < ringV.size(); ++r) {
+            const float y = bottom + (top - bottom) * ringV[r] / kRimV;
+            left[r] = vertex({p0.x, y, p0.y}, ringV[r]);
+            right[r] = vertex({p1.x, y, p1.y}, ringV[r]);
+        }
+        for (std::size_t r = 0; r + 1 < ringV.size(); ++r) {
+            both(left[r], right[r], right[r + 1]);
+            both(left[r], right[r + 1], left[r + 1]);
+        }
+        both(left.back(), right.back(), apex);
     }
     return mesh;
 }
@@ -121,10 +124,8 @@ GameObject* NewMap(std::string name, Transform* parent, const Atmosphere& a) {
     Transform* map = &mapObject->transform();
     GameObject* sky = Node("Sky", map, glm::vec3(0, 0, 0));
     auto* renderer = sky->AddComponent<MeshRenderer>();
-    renderer->mesh = SkyDome(42.0f, -6.0f, 26.0f);
-    auto material = std::make_shared<Material>(ShaderKind::Unlit);
-    material->SetMainTexture(SkyGradient(a));
-    renderer->SetSharedMaterial(std::move(material));
+    renderer->mesh = SkyDome(a, 42.0f, -6.0f, 26.0f);
+    renderer->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Unlit));
 
     GameObject* sun = Node("Key Light", map, glm::vec3(0, 10, 0), a.keyEuler);
     auto* light = sun->AddComponent<Light>();

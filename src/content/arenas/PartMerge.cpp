@@ -25,7 +25,8 @@ bool Mergeable(const MeshRenderer& r) {
     if (m.Shader() != ShaderKind::Lit && m.Shader() != ShaderKind::Unlit) return false;
     if (m.mainTexture() || m.color().a < 0.999f || m.IsKeywordEnabled("_ALPHABLEND_ON"))
         return false;
-    return true;
+    // A batch carries no vertex colours.
+    return r.mesh->colors.empty();
 }
 
 // Sized once and written in place: the moving batches run this on every part every frame.

@@ -365,18 +365,33 @@ GlRenderer::GpuMesh& GlRenderer::Upload(Mesh& mesh) {
     const std::size_t count = mesh.positions.size();
     const std::size_t withNormals = std::min(count, mesh.normals.size());
     const std::size_t withUvs = std::min(count, mesh.uvs.size());
-    data.resize(count * 8);
+    const std::size_t withColours = std::min(count, mesh.colors.size());
+    const bool coloured = withColours > 0;
+    const std::size_t stride = coloured ? 12 : 8;
+    data.resize(count * stride);
     for (std::size_t i = 0; i < count; ++i) {
-        float* v = data.data() + i * 8;
+        float* v = data.data() + i * stride;
         const glm::vec3& p = mesh.positions[i];
         const glm::vec3 n = i < withNormals ? mesh.normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < withUvs ? mesh.uvs[i] : glm::vec2(0);
         v[0] = p.x, v[1] = p.y, v[2] = p.z;
         v[3] = n.x, v[4] = n.y, v[5] = n.z;
         v[6] = uv.x, v[7] = uv.y;
+        if (!coloured) continue;
+        const glm::vec4 c = i < withColours ? mesh.colors[i] : glm::vec4(1.0f);
+        v[8] = c.r, v[9] = c.g, v[10] = c.b, v[11] = c.a;
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    if (coloured != g.coloured) {
+        if (coloured) {
+            FloatAttributes({3, 3, 2, 4});  // position, normal, uv, colour
+        } else {
+            FloatAttributes({3, 3, 2});
+            glDisableVertexAttribArray(3);
+        }
+        g.coloured = coloured;
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
@@ -508,15 +523,16 @@ void GlRenderer::UseLit(const Camera& camera, const Viewport& vp) {
     fogged_ = RenderSettings::Current().fog;
 }
 
-GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit) {
-    const unsigned variant =
-        (textured ? kTextured : 0u) | (lit ? kLit : 0u) | (fogged_ ? kFogged : 0u);
+GlRenderer::Program& GlRenderer::UseLitFor(bool textured, bool lit, bool coloured) {
+    const unsigned variant = (textured ? kTextured : 0u) | (lit ? kLit : 0u) |
+                             (fogged_ ? kFogged : 0u) | (coloured ? kColoured : 0u);
     Program& p = lit_[variant];
     if (p.id == 0) {
         std::string defines;
         if (variant & kTextured) defines += "#define TEXTURED\n";
         if (variant & kLit) defines += "#define LIT\n";
         if (variant & kFogged) defines += "#define FOG\n";
+        if (variant & kColoured) defines += "#define COLOURED\n";
         p = Build(shaders::WithDefines(shaders::kLitVertex, defines).c_str(),
                   shaders::WithDefines(shaders::kLitFragment, defines).c_str());
     }
@@ -563,14 +579,15 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const Material& material
         glDepthMask(GL_FALSE);
     }
     const TexturePtr tex = material.mainTexture();
-    Program& lit = UseLitFor(tex != nullptr, material.Shader() == ShaderKind::Lit);
+    // Uploaded first: the layout picks the program.
+    GpuMesh& g = Upload(*renderer.mesh);
+    Program& lit = UseLitFor(tex != nullptr, material.Shader() == ShaderKind::Lit, g.coloured);
     const glm::mat4& model = ModelMatrix(renderer);
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(lit.U("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(lit.U("uColor"), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     if (tex) BindTexture(tex.get(), white_.get());
-    GpuMesh& g = Upload(*renderer.mesh);
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;

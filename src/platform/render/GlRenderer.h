@@ -50,6 +50,7 @@ class GlRenderer final : public Renderer {
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
+        bool coloured = false;  // whether its vertices carry a colour (a wider layout)
     };
     struct Program {
         unsigned id = 0;
@@ -76,8 +77,8 @@ class GlRenderer final : public Renderer {
     void DrawWithMaterials(const MeshRenderer& renderer);
     void DrawMesh(const MeshRenderer& renderer, const Material& material);
     // The model program for a material, with or without a texture of its own, lit or unlit,
-    // and fogged as the scene is, made current.
-    Program& UseLitFor(bool textured, bool lit);
+    // for a mesh with or without vertex colours, and fogged as the scene is, made current.
+    Program& UseLitFor(bool textured, bool lit, bool coloured);
     void BeginBillboards();
     void EndBillboards();
     void DrawSprites(const SceneLists& lists);
@@ -108,7 +109,13 @@ class GlRenderer final : public Renderer {
     static std::uint64_t NextGeneration();
 
     // The model programs by variant (see GlShaders.cpp), built when first drawn with.
-    enum LitVariant : unsigned { kTextured = 1, kLit = 2, kFogged = 4, kLitVariants = 8 };
+    enum LitVariant : unsigned {
+        kTextured = 1,
+        kLit = 2,
+        kFogged = 4,
+        kColoured = 8,
+        kLitVariants = 16
+    };
     std::array<Program, kLitVariants> lit_;
     Program sprite_, spritePlain_, post_;
     Program* overlayProgram_ = nullptr;

@@ -10,15 +10,19 @@ std::string WithDefines(const char* source, const std::string& defines) {
 
 // Textures hold Cairo's premultiplied ARGB words, which read as BGRA bytes: the shaders swizzle.
 // The lit program comes in variants, chosen per draw by defines after the version line:
-// TEXTURED (else the material's colour alone), LIT (else unlit) and FOG. The software rasterizer
-// runs every instruction of a fragment shader, taken branch or not, so what a variant does not
-// need is compiled out, and what is linear across a triangle (the sun's diffuse term on our flat
-// faces, the fog's depth) is worked out per vertex. It also sets up and interpolates every
-// varying of every triangle, so they are few and packed.
+// TEXTURED (else the material's colour alone), LIT (else unlit), FOG and COLOURED (a colour per
+// vertex). The software rasterizer runs every instruction of a fragment shader, taken branch or
+// not, so what a variant does not need is compiled out, and what is linear across a triangle (the
+// sun's diffuse term on our flat faces, the fog's depth) is worked out per vertex. It also sets up
+// and interpolates every varying of every triangle, so they are few and packed.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef COLOURED
+layout(location = 3) in vec4 aColor;
+out vec4 vColor;
+#endif
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -38,6 +42,9 @@ void main() {
     vUvFacingFog = vec4(aUv.x, 1.0 - aUv.y, 0.0, 0.0);
     vToCamera = vec3(0.0);
     vLight = vec3(0.0);
+#ifdef COLOURED
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+#endif
 #ifdef LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
     vToCamera = uCamera - world.xyz;
@@ -57,6 +64,9 @@ precision mediump float;
 in vec4 vUvFacingFog;
 in vec3 vToCamera;
 in vec3 vLight;
+#ifdef COLOURED
+in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uFogColor;
@@ -66,6 +76,9 @@ void main() {
     vec4 base = texture(uTexture, vUvFacingFog.xy).bgra * uColor;
 #else
     vec4 base = uColor;
+#endif
+#ifdef COLOURED
+    base *= vColor;
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT

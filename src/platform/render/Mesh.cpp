@@ -76,6 +76,7 @@ void Mesh::MakeFlat() {
     std::vector<glm::vec3> p;
     std::vector<glm::vec2> t;
     std::vector<glm::vec3> n;
+    std::vector<glm::vec4> col;
     std::vector<std::uint32_t> idx;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const glm::vec3 a = positions[indices[i]], b = positions[indices[i + 1]],
@@ -88,12 +89,14 @@ void Mesh::MakeFlat() {
             p.push_back(positions[indices[i + k]]);
             t.push_back(uvs.empty() ? glm::vec2(0) : uvs[indices[i + k]]);
             n.push_back(normal);
+            if (!colors.empty()) col.push_back(colors[indices[i + k]]);
             idx.push_back(static_cast<std::uint32_t>(idx.size()));
         }
     }
     positions = std::move(p);
     uvs = std::move(t);
     normals = std::move(n);
+    colors = std::move(col);
     indices = std::move(idx);
     MarkChanged();
 }

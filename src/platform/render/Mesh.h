@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/assets/Asset.h"
 
@@ -24,6 +25,10 @@ class Mesh : public assets::Asset {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    // Straight RGBA per vertex, multiplying the material's colour; none reads as white. Cheaper
+    // than a texture for a smooth gradient: the software rasterizer's sampling is its dearest
+    // per-fragment work.
+    std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;
 
     // Unit-sized, centred at the origin (the plane lies in XZ, facing +Y).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -98,7 +99,15 @@ TEST_F(StaticBatchTest, MergesTheStillOpaquePartsOfOneMaterialIntoOneDrawWhereTh
 }
 
 TEST_F(StaticBatchTest, LeavesWhatMayMoveBlendOrHideAndLoneMaterials) {
+    GameObject* tinted =
+        Part(kit, "Tinted", &root->transform(), Shape::Box, {-6, 0, 0}, {1, 1, 1}, kStone);
+    auto ramp = std::make_shared<platform::render::Mesh>();
+    ramp->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    ramp->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    ramp->indices = {0, 1, 2};
+    R(tinted)->mesh = ramp;
     MergeStaticParts(*root);
+    EXPECT_TRUE(R(tinted)->Enabled()) << "a batch would lose its vertex colours";
     EXPECT_TRUE(R(moss)->Enabled()) << "alone in its material";
     EXPECT_TRUE(R(onSign)->Enabled()) << "under an animator";
     EXPECT_TRUE(R(glass)->Enabled()) << "see-through";

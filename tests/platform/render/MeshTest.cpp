@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -116,6 +118,21 @@ TEST(Mesh, TexturesReadUprightAndUnmirroredOnEveryFlatFace) {
                 << f.normal.z;
         }
     }
+}
+
+// Unwelding gives each corner of a triangle its own vertex, with the colour its shared one had;
+// a degenerate triangle goes with its colours.
+TEST(Mesh, MakingAMeshFlatKeepsEachCornersColour) {
+    Mesh mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}};
+    const glm::vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    mesh.colors = {red, green, blue, grey, red};
+    mesh.indices = {0, 1, 2, 0, 2, 3, 0, 1, 4};  // the last lies on a line
+    mesh.MakeFlat();
+    ASSERT_EQ(mesh.positions.size(), 6u);
+    ASSERT_EQ(mesh.colors.size(), 6u);
+    const std::vector<glm::vec4> corners{red, green, blue, red, blue, grey};
+    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(mesh.colors[i], corners[i]) << i;
 }
 
 }  // namespace
