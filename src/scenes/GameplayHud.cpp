@@ -21,6 +21,7 @@
 #include "screens/HealthBar.h"
 #include "screens/PanelGameplay.h"
 #include "screens/elements/BattleKeys.h"
+#include "screens/elements/ControlWell.h"
 #include "screens/elements/HoldControl.h"
 #include "screens/victory/CrateRowLink.h"
 #include "screens/victory/TurningImage.h"
@@ -176,11 +177,14 @@ void BuildControls(Transform& playing) {
     };
     for (const ControlSpec& spec : specs) {
         const glm::vec2 size{spec.size, spec.size};
-        GameObject* well = Node(std::string(spec.name) + "Well", buttons->transform(), kCentre,
-                                spec.position, size);
-        AddImage(*well, Content::kHudControlWellAddress);
+        GameObject* wellObject = Node(std::string(spec.name) + "Well", buttons->transform(),
+                                      kCentre, spec.position, size);
+        auto* well = wellObject->AddComponent<UI::ControlWell>();
+        well->SetSprite(Art(Content::kHudControlWellAddress));
+        well->SetRaycastTarget(false);
         GameObject* control = Node(spec.name, buttons->transform(), kCentre, spec.position, size);
         Image* image = AddImage(*control, spec.sprite);
+        well->disc = image;
         image->SetRaycastTarget(true);
         image->SetType(Image::Type::Filled);
         image->SetFillMethod(Image::FillMethod::Radial360);
