@@ -89,7 +89,10 @@ void Mesh::MakeFlat() {
             p.push_back(positions[indices[i + k]]);
             t.push_back(uvs.empty() ? glm::vec2(0) : uvs[indices[i + k]]);
             n.push_back(normal);
-            if (!colors.empty()) col.push_back(colors[indices[i + k]]);
+            if (!colors.empty()) {
+                const std::uint32_t corner = indices[i + k];
+                col.push_back(corner < colors.size() ? colors[corner] : glm::vec4(1.0f));
+            }
             idx.push_back(static_cast<std::uint32_t>(idx.size()));
         }
     }
