@@ -2,6 +2,8 @@
 #include "screens/elements/ControlWell.h"
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
