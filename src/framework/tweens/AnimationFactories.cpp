@@ -61,9 +61,11 @@ std::shared_ptr<SimpleMove> MoveOneAxis(platform::Component& root, int axis, flo
 
 }  // namespace
 
-std::shared_ptr<SimpleMove> AnimationExtensions::DOMove(platform::Component& root,
-                                                        const glm::vec3& start,
-                                                        const glm::vec3& end) {
+// The whole-vector moves and scales are made in one piece, allocation and handle included: they
+// are the tweens played by the hundred.
+[[gnu::flatten]] std::shared_ptr<SimpleMove> AnimationExtensions::DOMove(platform::Component& root,
+                                                                         const glm::vec3& start,
+                                                                         const glm::vec3& end) {
     return MakeAnimation<SimpleMove>(root.transform(), start, end);
 }
 
@@ -108,8 +110,9 @@ AnimationPtr AnimationExtensions::DORotate(platform::Component& root, const glm:
     return MakeAnimation<SimpleRotate>(root.transform(), start, end);
 }
 
-AnimationPtr AnimationExtensions::DOScale(platform::Component& root, const glm::vec3& start,
-                                          const glm::vec3& end) {
+[[gnu::flatten]] AnimationPtr AnimationExtensions::DOScale(platform::Component& root,
+                                                           const glm::vec3& start,
+                                                           const glm::vec3& end) {
     return MakeAnimation<SimpleScale>(root.transform(), start, end);
 }
 

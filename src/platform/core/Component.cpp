@@ -12,9 +12,6 @@ Component::~Component() {
         Engine::Current().UnregisterBehaviour(this);
 }
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
 const std::string& Component::Name() const {
     return gameObject_->Name();
 }

@@ -29,7 +29,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Defined with GameObject, inline: every transform call and tween factory starts here.
+    inline Transform& transform() const;
     const std::string& Name() const;
 
     bool Enabled() const { return enabled_; }

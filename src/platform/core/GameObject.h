@@ -161,6 +161,11 @@ class GameObject final : public Object {
 #include "platform/core/Transform.h"
 
 namespace platform {
+
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
 template <typename T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -107,12 +107,6 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
     return glm::inverse(LocalToWorldMatrix());
 }
 
-glm::vec3 Transform::Position() const {
-    const Transform* parent = Parent();
-    if (!parent) return localPosition_;
-    return glm::vec3(LocalToWorldMatrix()[3]);
-}
-
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
     if (!parent) {
@@ -181,12 +175,6 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 dir = worldTarget - Position();
     if (glm::length(dir) < 1e-6f) return;
     SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
-}
-
-Transform* Transform::Parent() const {
-    if (!gameObject_) return nullptr;
-    GameObject* p = gameObject().Parent();
-    return p ? &p->transform() : nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

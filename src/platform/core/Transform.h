@@ -88,4 +88,17 @@ class Transform : public Component {
     mutable bool worldDirty_ = true;
 };
 
+// Inline: a root's position is read without a call, as every tween on it does when it is made.
+inline Transform* Transform::Parent() const {
+    if (!gameObject_) return nullptr;
+    GameObject* p = gameObject().Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+inline glm::vec3 Transform::Position() const {
+    const Transform* parent = Parent();
+    if (!parent) return localPosition_;
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
+
 }  // namespace platform
