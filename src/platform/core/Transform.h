@@ -88,7 +88,7 @@ class Transform : public Component {
     mutable bool worldDirty_ = true;
 };
 
-// Inline: a root's position is read without a call, as every tween on it does when it is made.
+// Inline: a root's position is read without a call, as every move does when it is made.
 inline Transform* Transform::Parent() const {
     if (!gameObject_) return nullptr;
     GameObject* p = gameObject().Parent();
