@@ -1,5 +1,8 @@
 #include "platform/core/Object.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace platform {
 namespace {
 int g_nextInstanceId = 0;
@@ -32,6 +35,10 @@ std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
     return *slots;
 }
 
+// A heap with the lowest slot on top: new objects take the lowest free slots, so the slots in
+// use stay packed at the bottom, and with them every table indexed by slot (this one, the tween
+// targets' watches). Handed out last-freed first, slots scattered over the whole range once many
+// objects had come and gone in a mixed order.
 std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
     static auto* free = new std::vector<std::uint32_t>;
     return *free;
@@ -42,6 +49,7 @@ std::uint32_t ObjectRegistry::Acquire(Object* object) {
     auto& free = FreeSlots();
     std::uint32_t slot;
     if (!free.empty()) {
+        std::pop_heap(free.begin(), free.end(), std::greater<>());
         slot = free.back();
         free.pop_back();
     } else {
@@ -56,7 +64,9 @@ void ObjectRegistry::Release(std::uint32_t slot) {
     auto& s = Slots()[slot];
     s.object = nullptr;
     ++s.generation;
-    FreeSlots().push_back(slot);
+    auto& free = FreeSlots();
+    free.push_back(slot);
+    std::push_heap(free.begin(), free.end(), std::greater<>());
 }
 
 bool ObjectRegistry::IsLive(std::uint32_t slot, std::uint32_t generation) {
