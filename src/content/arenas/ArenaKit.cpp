@@ -76,7 +76,7 @@ MeshPtr SkyDome(const Atmosphere& a, float radius, float bottom, float top) {
     constexpr int kSides = 20;
     // The wall's v runs from 0 at the bottom to 0.8 at the rim; the lid's from there to 1.
     constexpr float kRimV = 0.8f;
-    const std::array<float, 4> ringV{0.0f, kGlowEnd, kMiddleEnd, kRimV};
+    constexpr std::array<float, 4> ringV{0.0f, kGlowEnd, kMiddleEnd, kRimV};
     const auto vertex = [&](glm::vec3 p, float v) {
         mesh->positions.push_back(p);
         mesh->normals.push_back(glm::vec3(0, 1, 0));
