@@ -19,6 +19,8 @@ class ControlWell : public platform::ui::Image {
     // Whether the disc hides the well when the groups above draw both at `alpha`.
     bool Covered(float alpha) const;
     void Populate(platform::ui::UiDrawContext& ctx) override;
+    // A copied control's well watches the copied disc.
+    void RemapReferences(const platform::CloneMap& map) override { disc = map.Map(disc); }
 };
 
 }  // namespace QuorvaneFighter::Scripts::UI

@@ -64,6 +64,15 @@ TEST_P(ControlWellTest, DrawsOnlyWhereTheDiscLeavesItInView) {
     EXPECT_TRUE(WellDrawn()) << "a control starting its cooldown shows the well";
 }
 
+TEST_F(ControlWellTest, ACopiedControlsWellWatchesTheCopiedDisc) {
+    platform::GameObject* copy =
+        platform::GameObject::Instantiate(*group, &canvasObject->transform());
+    auto* copiedWell = copy->transform().Find("btnDefenseWell")->GetComponent<ControlWell>();
+    auto* copiedDisc = copy->transform().Find("btnDefense")->GetComponent<platform::ui::Image>();
+    EXPECT_EQ(copiedWell->disc.Get(), copiedDisc);
+    EXPECT_EQ(well->disc.Get(), disc) << "the original keeps its own";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Discs, ControlWellTest,
     testing::Values(
